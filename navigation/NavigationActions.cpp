@@ -1,0 +1,60 @@
+#include "NavigationActions.h"
+
+#include "../host/HostApi.h"
+#include "../settings/PluginSettings.h"
+#include "HostWindows.h"
+
+DWORD lastAdvanceTick;
+DWORD lastListKeyTick;
+
+namespace {
+
+const DWORD repeatGuardMs = 200;
+
+// Unsigned 32-bit subtraction keeps the distance right when the tick count
+// wraps around after about 49.7 days.
+bool IsRepeat(DWORD now, DWORD lastTick)
+{
+    return now - lastTick < repeatGuardMs;
+}
+
+bool IsMainWindowInFront()
+{
+    return mainWindow && GetForegroundWindow() == mainWindow;
+}
+
+}  // namespace
+
+void AdvanceToNextUnread()
+{
+    if (!pluginSettings.send_ctrlspace) return;
+
+    // The guard starts anew even when the client is not in front.
+    DWORD now = GetTickCount();
+    if (IsRepeat(now, lastAdvanceTick)) return;
+    lastAdvanceTick = now;
+
+    // Older clients may not have the service; then there is nothing to call.
+    if (IsMainWindowInFront() && hostApi.BKA_NextUnread) hostApi.BKA_NextUnread(0, 1);
+}
+
+bool SendListKey(bool up)
+{
+    if (!pluginSettings.send_updown) return false;
+
+    DWORD now = GetTickCount();
+    if (IsRepeat(now, lastListKeyTick)) return true;
+    lastListKeyTick = now;
+
+    if (!IsMainWindowInFront()) return false;
+
+    // The list takes the keys focused, as if the user had typed them there;
+    // the user's focus is put back straight after.
+    HWND focus = GetFocus();
+    SetFocus(mailListWindow);
+    WPARAM key = up ? VK_UP : VK_DOWN;
+    SendMessageA(mailListWindow, WM_KEYDOWN, key, 0);
+    SendMessageA(mailListWindow, WM_KEYUP, key, 0);
+    SetFocus(focus);
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "PluginSettings.h"
+
+PluginSettings pluginSettings;

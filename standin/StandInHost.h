@@ -1,0 +1,35 @@
+// A stand-in for the mail client: it exports the client's services from its
+// own executable, owns a main window with a mail list, and records what the
+// plug-in asks of it. Tests link it into their executable, so that the test
+// process is the client the plug-in binds to.
+#pragma once
+
+#include <windows.h>
+
+// Builds leave out services with STANDIN_WITHOUT_CONNECT,
+// STANDIN_WITHOUT_SETSTATUS or STANDIN_WITHOUT_NEXTUNREAD to play older or
+// broken clients.
+
+// What BKA_GetVersion answers; "2.05.00" until told otherwise.
+void StandInSetVersion(const char* text);
+// Whether BKA_GetWindowHandles reports failure.
+void StandInFailWindowHandles(bool fail);
+
+struct NextUnreadCall {
+    int first;
+    int second;
+};
+
+// What the plug-in has asked of the stand-in since the last reset.
+int StandInGetVersionCalls();
+int StandInNextUnreadCalls();
+NextUnreadCall StandInLastNextUnreadCall();
+void StandInResetRecords();
+
+// The client's windows: a main window holding a mail list, whose selection
+// moves on Up and Down, and a search box to type into.
+bool StandInCreateWindows();
+void StandInDestroyWindows();
+HWND StandInMainWindow();
+HWND StandInMailList();
+HWND StandInSearchBox();

@@ -1,0 +1,73 @@
+// A stand-in client with its main window in front, the plug-in bound to it
+// and its hooks installed after a chain observer, so that the observer sees
+// what the plug-in passes down the chain.
+#pragma once
+
+#include "host/HostApi.h"
+#include "navigation/HostWindows.h"
+#include "navigation/InputHooks.h"
+#include "navigation/NavigationActions.h"
+#include "settings/PluginSettings.h"
+#include "StandInHost.h"
+#include "WinTest.h"
+
+#include <gtest/gtest.h>
+
+class NavigationTest : public testing::Test {
+protected:
+    static constexpr int firstSelection = 10;
+
+    void SetUp() override
+    {
+        StandInResetRecords();
+        StandInFailWindowHandles(false);
+        ASSERT_TRUE(StandInCreateWindows());
+        ASSERT_TRUE(hostApi.Init());
+        ASSERT_TRUE(InstallInputHooks());
+        SendMessageA(MailList(), LB_SETCURSEL, firstSelection, 0);
+        BringToFront(StandInMainWindow());
+        ASSERT_EQ(GetForegroundWindow(), StandInMainWindow());
+        SetFocus(SearchBox());
+        MoveCursorOver(MailList());
+    }
+
+    void TearDown() override
+    {
+        RemoveInputHooks();
+        StandInDestroyWindows();
+        pluginSettings = PluginSettings{};
+        mainWindow = mailListWindow = NULL;
+        lastAdvanceTick = lastListKeyTick = 0;
+    }
+
+    // What the client's start does for the hooks: the windows, then settings.
+    void Start(PluginSettings settings)
+    {
+        AcquireHostWindows();
+        pluginSettings = settings;
+    }
+
+    static PluginSettings NextUnreadOn(int triggerKey = 0) { return {true, triggerKey, false, false}; }
+    static PluginSettings SideButtonsOn(bool reverse = false) { return {false, 0, true, reverse}; }
+    static PluginSettings AllOff() { return {false, 0, false, false}; }
+
+    static HWND MailList() { return StandInMailList(); }
+    static HWND SearchBox() { return StandInSearchBox(); }
+
+    // Waits until the observer has seen the release of the key, which is
+    // always passed on, so that everything before it has been handled.
+    void WaitForRelease(WORD key, int count = 1)
+    {
+        ASSERT_TRUE(PumpUntil([&] { return chain.KeyReleases(key) >= count; }));
+    }
+
+    void WaitForMiddleReleases(int count)
+    {
+        ASSERT_TRUE(PumpUntil([&] { return chain.MouseMessages(WM_MBUTTONUP) >= count; }));
+    }
+
+    // Longer than the 200 ms repeat guard, with room for a loaded machine.
+    static void WaitOutRepeatGuard() { PumpMessagesFor(450); }
+
+    ChainObserver chain;
+};

@@ -1,0 +1,270 @@
+#include "NavigationFixture.h"
+
+namespace {
+
+std::string TextOf(HWND window)
+{
+    char text[256] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+// Middle button -----------------------------------------------------------
+
+TEST_F(NavigationTest, MiddleReleaseGoesToTheNextUnreadAndStillReachesTheList)
+{
+    Start(NextUnreadOn());
+    WindowMessageCounter list(MailList());
+
+    SendMiddleClicks(1);
+    WaitForMiddleReleases(1);
+
+    EXPECT_EQ(StandInNextUnreadCalls(), 1);
+    EXPECT_EQ(StandInLastNextUnreadCall().first, 0);
+    EXPECT_EQ(StandInLastNextUnreadCall().second, 1);
+    EXPECT_TRUE(PumpUntil([&] { return list.Count(WM_MBUTTONUP) == 1; }));
+}
+
+TEST_F(NavigationTest, MiddleReleaseWithinTheGuardIsIgnoredAndOneAfterItCounts)
+{
+    Start(NextUnreadOn());
+
+    SendMiddleClicks(2);
+    WaitForMiddleReleases(2);
+    EXPECT_EQ(StandInNextUnreadCalls(), 1);
+
+    WaitOutRepeatGuard();
+    SendMiddleClicks(1);
+    WaitForMiddleReleases(3);
+    EXPECT_EQ(StandInNextUnreadCalls(), 2);
+}
+
+TEST_F(NavigationTest, MiddlePressAloneDoesNothing)
+{
+    Start(NextUnreadOn());
+
+    SendMiddleButtonDown();
+    ASSERT_TRUE(PumpUntil([&] { return chain.MouseMessages(WM_MBUTTONDOWN) == 1; }));
+    PumpMessagesFor(100);
+
+    EXPECT_EQ(StandInNextUnreadCalls(), 0);
+}
+
+// Backspace -----------------------------------------------------------------
+
+class BackspaceTriggerTest : public NavigationTest, public testing::WithParamInterface<int> {};
+
+TEST_P(BackspaceTriggerTest, BackspaceGoesToTheNextUnreadAndStillEditsTheFocusedBox)
+{
+    Start(NextUnreadOn(GetParam()));
+    TypeText("abc");
+    WaitForRelease('C');
+
+    SendKeyChord({VK_BACK});
+    WaitForRelease(VK_BACK);
+
+    EXPECT_EQ(StandInNextUnreadCalls(), 1);
+    EXPECT_EQ(chain.KeyPresses(VK_BACK), 0) << "a handled key skips the later hooks";
+    EXPECT_EQ(TextOf(SearchBox()), "ab");
+}
+
+TEST_P(BackspaceTriggerTest, BackspaceCountsWithAnyModifierHeld)
+{
+    Start(NextUnreadOn(GetParam()));
+    int expectedCalls = 0;
+    for (WORD modifier : {WORD{VK_SHIFT}, WORD{VK_CONTROL}, WORD{VK_MENU}}) {
+        SendKeyChord({modifier, VK_BACK});
+        WaitForRelease(VK_BACK, ++expectedCalls);
+        EXPECT_EQ(StandInNextUnreadCalls(), expectedCalls) << "modifier " << modifier;
+        WaitOutRepeatGuard();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyNonzeroKeySetting, BackspaceTriggerTest, testing::Values(1, 7, -1));
+
+TEST_F(NavigationTest, BackspaceIsAnOrdinaryKeyWhenOnlyTheMiddleButtonTriggers)
+{
+    Start(NextUnreadOn(0));
+    TypeText("abc");
+
+    SendKeyChord({VK_BACK});
+    WaitForRelease(VK_BACK);
+
+    EXPECT_EQ(StandInNextUnreadCalls(), 0);
+    EXPECT_EQ(chain.KeyPresses(VK_BACK), 1);
+    EXPECT_EQ(TextOf(SearchBox()), "ab");
+}
+
+TEST_F(NavigationTest, BackspaceWithTheActionOffIsHandledWithoutNavigating)
+{
+    Start(PluginSettings{false, 1, false, false});
+    TypeText("abc");
+
+    SendKeyChord({VK_BACK});
+    WaitForRelease(VK_BACK);
+
+    EXPECT_EQ(StandInNextUnreadCalls(), 0);
+    EXPECT_EQ(chain.KeyPresses(VK_BACK), 0);
+    EXPECT_EQ(TextOf(SearchBox()), "ab");
+}
+
+// Side buttons ----------------------------------------------------------------
+
+struct SideButtonCase {
+    bool reverse;
+    WORD arrow;
+    int step;
+};
+
+class SideButtonTest : public NavigationTest, public testing::WithParamInterface<SideButtonCase> {};
+
+TEST_P(SideButtonTest, MovesTheSelectionByOneAndGivesTheFocusBack)
+{
+    Start(SideButtonsOn(GetParam().reverse));
+
+    SendKeyChord({VK_MENU, GetParam().arrow});
+    WaitForRelease(VK_MENU);
+
+    EXPECT_EQ(SelectedIndex(MailList()), firstSelection + GetParam().step);
+    EXPECT_EQ(GetFocus(), SearchBox());
+    EXPECT_EQ(chain.KeyPresses(GetParam().arrow), 0) << "a handled key skips the later hooks";
+}
+
+TEST_P(SideButtonTest, CountsWithShiftOrControlHeldAsWell)
+{
+    Start(SideButtonsOn(GetParam().reverse));
+    int expected = firstSelection;
+    for (WORD modifier : {WORD{VK_SHIFT}, WORD{VK_CONTROL}}) {
+        SendKeyChord({VK_MENU, modifier, GetParam().arrow});
+        WaitForRelease(VK_MENU, modifier == VK_SHIFT ? 1 : 2);
+        expected += GetParam().step;
+        EXPECT_EQ(SelectedIndex(MailList()), expected) << "modifier " << modifier;
+        WaitOutRepeatGuard();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothButtonsBothWays, SideButtonTest,
+                         testing::Values(SideButtonCase{false, VK_LEFT, +1},
+                                         SideButtonCase{false, VK_RIGHT, -1},
+                                         SideButtonCase{true, VK_LEFT, -1},
+                                         SideButtonCase{true, VK_RIGHT, +1}));
+
+TEST_F(NavigationTest, ASecondSideButtonPressWithinTheGuardMovesNothingAndIsHandled)
+{
+    Start(SideButtonsOn());
+
+    SendKeys({Press(VK_MENU), Press(VK_LEFT), Release(VK_LEFT), Press(VK_LEFT), Release(VK_LEFT),
+              Release(VK_MENU)});
+    WaitForRelease(VK_MENU);
+
+    EXPECT_EQ(SelectedIndex(MailList()), firstSelection + 1);
+    EXPECT_EQ(chain.KeyPresses(VK_LEFT), 0);
+}
+
+TEST_F(NavigationTest, TheTwoGuardsAreIndependent)
+{
+    Start(PluginSettings{true, 0, true, false});
+
+    SendMiddleClicks(1);
+    SendKeyChord({VK_MENU, VK_LEFT});
+    WaitForRelease(VK_MENU);
+
+    EXPECT_EQ(StandInNextUnreadCalls(), 1);
+    EXPECT_EQ(SelectedIndex(MailList()), firstSelection + 1);
+}
+
+TEST_F(NavigationTest, SideButtonsWithTheActionOffArePassedOn)
+{
+    Start(NextUnreadOn());
+
+    SendKeyChord({VK_MENU, VK_LEFT});
+    WaitForRelease(VK_MENU);
+
+    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(chain.KeyPresses(VK_LEFT), 1);
+}
+
+TEST_F(NavigationTest, ArrowsWithoutAltAndArrowReleasesArePassedOnUntouched)
+{
+    Start(SideButtonsOn());
+
+    SendKeyChord({VK_LEFT});
+    SendKeyChord({VK_RIGHT});
+    SendKeys({Press(VK_MENU), Release(VK_LEFT), Release(VK_RIGHT), Release(VK_MENU)});
+    WaitForRelease(VK_MENU);
+
+    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(chain.KeyPresses(VK_LEFT), 1);
+    EXPECT_EQ(chain.KeyPresses(VK_RIGHT), 1);
+    EXPECT_EQ(chain.KeyReleases(VK_LEFT), 2);
+    EXPECT_EQ(chain.KeyReleases(VK_RIGHT), 2);
+}
+
+// Foreground rule and start -------------------------------------------------
+
+TEST_F(NavigationTest, NothingHappensWhileAnotherWindowIsInFront)
+{
+    Start(PluginSettings{true, 1, true, false});
+    HWND other = CreateOtherTopLevelWindow();
+    BringToFront(other);
+    ASSERT_EQ(GetForegroundWindow(), other);
+    MoveCursorOver(other);
+    WindowMessageCounter otherWindow(other);
+
+    SendMiddleClicks(1);
+    WaitForMiddleReleases(1);
+    SendKeyChord({VK_MENU, VK_LEFT});
+    WaitForRelease(VK_MENU);
+
+    EXPECT_EQ(StandInNextUnreadCalls(), 0);
+    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(chain.KeyPresses(VK_LEFT), 1) << "not handled, so passed on";
+    EXPECT_TRUE(PumpUntil([&] { return otherWindow.Count(WM_MBUTTONUP) == 1; }));
+    DestroyWindow(other);
+}
+
+TEST_F(NavigationTest, BeforeStartEveryEventIsPassedOnUnchanged)
+{
+    TypeText("abc");
+    SendMiddleClicks(1);
+    SendKeyChord({VK_BACK});
+    SendKeyChord({VK_MENU, VK_LEFT});
+    SendKeyChord({VK_MENU, VK_RIGHT});
+    WaitForRelease(VK_MENU, 2);
+
+    EXPECT_EQ(StandInNextUnreadCalls(), 0);
+    EXPECT_EQ(chain.MouseMessages(WM_MBUTTONUP), 1);
+    EXPECT_EQ(chain.KeyPresses(VK_BACK), 1);
+    EXPECT_EQ(chain.KeyPresses(VK_LEFT), 1);
+    EXPECT_EQ(chain.KeyPresses(VK_RIGHT), 1);
+    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(TextOf(SearchBox()), "ab");
+}
+
+TEST_F(NavigationTest, AClientThatCannotGiveItsWindowsIsToldOnceAndSideButtonsStayInert)
+{
+    StandInFailWindowHandles(true);
+    {
+        MessageBoxCatcher boxes;
+        Start(PluginSettings{true, 0, true, false});
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].caption, "can not get window handle.");
+        EXPECT_EQ(boxes.Boxes()[0].text, "error");
+        EXPECT_EQ(boxes.Boxes()[0].owner, nullptr);
+        EXPECT_EQ(mainWindow, nullptr);
+        EXPECT_EQ(mailListWindow, nullptr);
+
+        BringToFront(StandInMainWindow());
+        SetFocus(SearchBox());
+        SendKeyChord({VK_MENU, VK_LEFT});
+        WaitForRelease(VK_MENU);
+        SendMiddleClicks(1);
+        WaitForMiddleReleases(1);
+        EXPECT_EQ(boxes.Boxes().size(), 1u);
+    }
+    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(chain.KeyPresses(VK_LEFT), 1);
+    EXPECT_EQ(StandInNextUnreadCalls(), 0);
+}
+
+}  // namespace

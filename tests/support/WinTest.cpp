@@ -1,0 +1,354 @@
+#include "WinTest.h"
+
+#include <map>
+#include <utility>
+
+// Message loop ----------------------------------------------------------------
+
+namespace {
+
+void DispatchPending()
+{
+    MSG message;
+    while (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+}  // namespace
+
+void PumpMessagesFor(DWORD ms)
+{
+    PumpUntil([] { return false; }, ms);
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
+{
+    DWORD start = GetTickCount();
+    for (;;) {
+        DispatchPending();
+        if (done()) return true;
+        if (GetTickCount() - start >= timeoutMs) return done();
+        MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+// Windows ----------------------------------------------------------------------
+
+void BringToFront(HWND window)
+{
+    // Xvfb has no window manager: the foreground window is not raised for
+    // mouse hit-testing unless it is also put on top.
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetForegroundWindow(window);
+    PumpUntil([window] { return GetForegroundWindow() == window; }, 2000);
+    PumpMessagesFor(50);
+}
+
+HWND CreateOtherTopLevelWindow()
+{
+    const char className[] = "WinTestOtherWindow";
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(NULL);
+    windowClass.lpszClassName = className;
+    RegisterClassA(&windowClass);
+    return CreateWindowExA(0, className, "another window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600,
+                           40, 300, 200, NULL, NULL, GetModuleHandleA(NULL), NULL);
+}
+
+int SelectedIndex(HWND listBox)
+{
+    return static_cast<int>(SendMessageA(listBox, LB_GETCURSEL, 0, 0));
+}
+
+// Real input through SendInput ------------------------------------------------
+
+namespace {
+
+INPUT MouseInput(DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    return input;
+}
+
+INPUT KeyInput(WORD key, bool release)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    bool extended = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+    input.ki.dwFlags = (release ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    return input;
+}
+
+void Send(std::vector<INPUT> inputs)
+{
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+}  // namespace
+
+void MoveCursorOver(HWND window)
+{
+    RECT rect;
+    GetWindowRect(window, &rect);
+    SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    PumpMessagesFor(30);
+}
+
+void SendMiddleClicks(int count)
+{
+    std::vector<INPUT> inputs;
+    for (int i = 0; i < count; ++i) {
+        inputs.push_back(MouseInput(MOUSEEVENTF_MIDDLEDOWN));
+        inputs.push_back(MouseInput(MOUSEEVENTF_MIDDLEUP));
+    }
+    Send(inputs);
+}
+
+void SendMiddleButtonDown()
+{
+    Send({MouseInput(MOUSEEVENTF_MIDDLEDOWN)});
+}
+
+void SendKeyChord(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    for (WORD key : keys) inputs.push_back(KeyInput(key, false));
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key)
+        inputs.push_back(KeyInput(*key, true));
+    Send(inputs);
+}
+
+void SendKeys(std::initializer_list<KeyStroke> strokes)
+{
+    std::vector<INPUT> inputs;
+    for (KeyStroke stroke : strokes) inputs.push_back(KeyInput(stroke.key, stroke.release));
+    Send(inputs);
+}
+
+void TypeText(const char* text)
+{
+    std::vector<INPUT> inputs;
+    for (const char* c = text; *c; ++c) {
+        WORD key = static_cast<WORD>(VkKeyScanA(*c) & 0xFF);
+        inputs.push_back(KeyInput(key, false));
+        inputs.push_back(KeyInput(key, true));
+    }
+    Send(inputs);
+}
+
+// Watching the hook chain ---------------------------------------------------
+
+namespace {
+
+HHOOK observerMouseHook;
+HHOOK observerKeyboardHook;
+std::map<WPARAM, int> observedMouse;
+std::map<WPARAM, int> observedPresses;
+std::map<WPARAM, int> observedReleases;
+
+LRESULT CALLBACK ObserveMouse(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION) ++observedMouse[wParam];
+    return CallNextHookEx(observerMouseHook, code, wParam, lParam);
+}
+
+LRESULT CALLBACK ObserveKeyboard(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION) {
+        bool released = (static_cast<DWORD>(lParam) & 0x80000000UL) != 0;
+        ++(released ? observedReleases : observedPresses)[wParam];
+    }
+    return CallNextHookEx(observerKeyboardHook, code, wParam, lParam);
+}
+
+int CountOf(const std::map<WPARAM, int>& counts, WPARAM key)
+{
+    auto found = counts.find(key);
+    return found == counts.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+ChainObserver::ChainObserver()
+{
+    Clear();
+    DWORD thread = GetCurrentThreadId();
+    observerMouseHook = SetWindowsHookExA(WH_MOUSE, ObserveMouse, NULL, thread);
+    observerKeyboardHook = SetWindowsHookExA(WH_KEYBOARD, ObserveKeyboard, NULL, thread);
+}
+
+ChainObserver::~ChainObserver()
+{
+    UnhookWindowsHookEx(observerMouseHook);
+    UnhookWindowsHookEx(observerKeyboardHook);
+}
+
+int ChainObserver::MouseMessages(WPARAM message) const { return CountOf(observedMouse, message); }
+int ChainObserver::KeyPresses(WPARAM key) const { return CountOf(observedPresses, key); }
+int ChainObserver::KeyReleases(WPARAM key) const { return CountOf(observedReleases, key); }
+
+void ChainObserver::Clear()
+{
+    observedMouse.clear();
+    observedPresses.clear();
+    observedReleases.clear();
+}
+
+namespace {
+
+struct CountedWindow {
+    WNDPROC original;
+    std::map<std::pair<UINT, WPARAM>, int> counts;
+};
+std::map<HWND, CountedWindow> countedWindows;
+
+LRESULT CALLBACK CountingWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CountedWindow& counted = countedWindows[window];
+    ++counted.counts[{message, wParam}];
+    return CallWindowProcA(counted.original, window, message, wParam, lParam);
+}
+
+}  // namespace
+
+WindowMessageCounter::WindowMessageCounter(HWND window) : window_(window)
+{
+    countedWindows[window].original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingWindowProc)));
+}
+
+WindowMessageCounter::~WindowMessageCounter()
+{
+    if (IsWindow(window_))
+        SetWindowLongPtrA(window_, GWLP_WNDPROC,
+                          reinterpret_cast<LONG_PTR>(countedWindows[window_].original));
+    countedWindows.erase(window_);
+}
+
+int WindowMessageCounter::Count(UINT message, WPARAM wParam) const
+{
+    const auto& counts = countedWindows[window_].counts;
+    auto found = counts.find({message, wParam});
+    return found == counts.end() ? 0 : found->second;
+}
+
+int WindowMessageCounter::Count(UINT message) const
+{
+    int total = 0;
+    for (const auto& entry : countedWindows[window_].counts)
+        if (entry.first.first == message) total += entry.second;
+    return total;
+}
+
+// Message boxes ---------------------------------------------------------------
+
+namespace {
+
+const int messageBoxTextId = 0xFFFF;
+std::vector<CapturedBox> capturedBoxes;
+UINT_PTR catcherTimer;
+
+std::string WindowTextA(HWND window)
+{
+    char text[1024] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+std::wstring WindowTextW(HWND window)
+{
+    wchar_t text[1024] = L"";
+    GetWindowTextW(window, text, 1024);
+    return text;
+}
+
+HICON FindIcon(HWND box)
+{
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        HICON icon = reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0));
+        if (icon) return icon;
+    }
+    return NULL;
+}
+
+// A message box is a dialog with the text control; the plug-in's own dialog
+// has none and is left alone.
+BOOL CALLBACK CatchIfMessageBox(HWND window, LPARAM)
+{
+    char className[16] = "";
+    GetClassNameA(window, className, sizeof className);
+    HWND textControl = GetDlgItem(window, messageBoxTextId);
+    if (lstrcmpA(className, "#32770") != 0 || !textControl || !IsWindowVisible(window))
+        return TRUE;
+    CapturedBox box;
+    box.caption = WindowTextA(window);
+    box.text = WindowTextA(textControl);
+    box.wideCaption = WindowTextW(window);
+    box.wideText = WindowTextW(textControl);
+    box.exStyle = GetWindowLongA(window, GWL_EXSTYLE);
+    box.owner = GetWindow(window, GW_OWNER);
+    box.icon = FindIcon(window);
+    capturedBoxes.push_back(box);
+    // Hidden at once, so that the next tick does not read it again before
+    // the box's own loop has taken the IDOK.
+    ShowWindow(window, SW_HIDE);
+    PostMessageA(window, WM_COMMAND, IDOK, 0);
+    return TRUE;
+}
+
+void CALLBACK CatchMessageBoxes(HWND, UINT, UINT_PTR, DWORD)
+{
+    EnumThreadWindows(GetCurrentThreadId(), CatchIfMessageBox, 0);
+}
+
+}  // namespace
+
+MessageBoxCatcher::MessageBoxCatcher()
+{
+    capturedBoxes.clear();
+    // A thread timer keeps firing inside a message box's own modal loop.
+    catcherTimer = SetTimer(NULL, 0, 50, CatchMessageBoxes);
+}
+
+MessageBoxCatcher::~MessageBoxCatcher()
+{
+    KillTimer(NULL, catcherTimer);
+}
+
+const std::vector<CapturedBox>& MessageBoxCatcher::Boxes() const { return capturedBoxes; }
+
+// Access violations --------------------------------------------------------
+
+namespace {
+
+volatile LONG accessViolations;
+PVOID violationHandler;
+
+LONG CALLBACK CountAccessViolation(EXCEPTION_POINTERS* exception)
+{
+    if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION)
+        InterlockedIncrement(&accessViolations);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+}  // namespace
+
+AccessViolationCounter::AccessViolationCounter()
+{
+    accessViolations = 0;
+    violationHandler = AddVectoredExceptionHandler(1, CountAccessViolation);
+}
+
+AccessViolationCounter::~AccessViolationCounter()
+{
+    RemoveVectoredExceptionHandler(violationHandler);
+}
+
+int AccessViolationCounter::Count() const { return accessViolations; }

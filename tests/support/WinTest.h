@@ -1,0 +1,104 @@
+// Small helpers that let a test drive a real window with real input under
+// Wine and watch what happens, so that a test reads like the behaviour it
+// checks.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Message loop ----------------------------------------------------------------
+
+// Dispatches the thread's messages for the given time.
+void PumpMessagesFor(DWORD ms);
+// Dispatches messages until done() holds or the time is up; returns done().
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 3000);
+
+// Windows ----------------------------------------------------------------------
+
+// Makes the window the foreground window, on top for mouse hit-testing too.
+void BringToFront(HWND window);
+// A plain top-level window of the test's own, for "another window in front".
+HWND CreateOtherTopLevelWindow();
+int SelectedIndex(HWND listBox);
+
+// Real input through SendInput ------------------------------------------------
+
+// Puts the cursor over the centre of the window.
+void MoveCursorOver(HWND window);
+// Presses and releases the middle button, count times in one batch.
+void SendMiddleClicks(int count = 1);
+void SendMiddleButtonDown();
+struct KeyStroke {
+    WORD key;
+    bool release;
+};
+inline KeyStroke Press(WORD key) { return {key, false}; }
+inline KeyStroke Release(WORD key) { return {key, true}; }
+// Sends the strokes in one batch.
+void SendKeys(std::initializer_list<KeyStroke> strokes);
+// Presses the keys in order and releases them in reverse order.
+void SendKeyChord(std::initializer_list<WORD> keys);
+void TypeText(const char* text);
+
+// Watching the hook chain ---------------------------------------------------
+
+// Mouse and keyboard hooks that record what reaches them. Installed before
+// the plug-in's hooks, they run after them: what they see was passed down the
+// chain.
+class ChainObserver {
+public:
+    ChainObserver();
+    ~ChainObserver();
+    int MouseMessages(WPARAM message) const;
+    // Key presses (transition bit clear) and releases of a virtual key.
+    int KeyPresses(WPARAM key) const;
+    int KeyReleases(WPARAM key) const;
+    void Clear();
+};
+
+// Counts the messages a window receives, by subclassing it.
+class WindowMessageCounter {
+public:
+    explicit WindowMessageCounter(HWND window);
+    ~WindowMessageCounter();
+    int Count(UINT message, WPARAM wParam) const;
+    int Count(UINT message) const;
+
+private:
+    HWND window_;
+};
+
+// Message boxes ---------------------------------------------------------------
+
+struct CapturedBox {
+    std::string caption;  // bytes as the ANSI functions give them back
+    std::string text;
+    std::wstring wideCaption;  // what the user reads
+    std::wstring wideText;
+    LONG exStyle;
+    HWND owner;
+    HICON icon;
+};
+
+// While it lives, every message box of this thread is read and closed with
+// IDOK as soon as it shows, even one shown from inside DllMain.
+class MessageBoxCatcher {
+public:
+    MessageBoxCatcher();
+    ~MessageBoxCatcher();
+    const std::vector<CapturedBox>& Boxes() const;
+};
+
+// Access violations --------------------------------------------------------
+
+// Counts access violations in this process, also those that Wine swallows
+// inside hook procedures.
+class AccessViolationCounter {
+public:
+    AccessViolationCounter();
+    ~AccessViolationCounter();
+    int Count() const;
+};
