@@ -1,0 +1,58 @@
+// The module's entry point: decides at load whether the plug-in can run in
+// this client at all, and sets it up.
+#include "PluginModule.h"
+
+#include "host/HostApi.h"
+#include "host/HostVersion.h"
+#include "navigation/InputHooks.h"
+#include "settings/SettingsStore.h"
+
+HINSTANCE pluginModule;
+
+namespace {
+
+// Shown while the module is being loaded, before the client has a window the
+// user could attend to, so it is system-modal and has no owner.
+void TellLoadFailure(const char* text, const char* caption)
+{
+    MessageBoxA(NULL, text, caption, MB_SYSTEMMODAL);
+}
+
+BOOL AttachToHost(HINSTANCE instance)
+{
+    // A client without the services gets no message: it is not one the
+    // plug-in could speak to.
+    if (!hostApi.Init()) return FALSE;
+    pluginModule = instance;
+
+    if (!IsSupportedHostVersion(hostApi.BKA_GetVersion())) {
+        TellLoadFailure("bkPalvenor は B2 の Ver 2.05.00 以降でないと動作しません。",
+                        "version check error.");
+        return FALSE;
+    }
+
+    SetSettingsPathFromModule(pluginModule);
+
+    if (!InstallInputHooks()) {
+        RemoveInputHooks();
+        TellLoadFailure("error", "hook failure.");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
+{
+    switch (reason) {
+    case DLL_PROCESS_ATTACH:
+        return AttachToHost(instance);
+    case DLL_PROCESS_DETACH:
+        // The settings are not written here: the client's exit has done it.
+        RemoveInputHooks();
+        return TRUE;
+    default:
+        return TRUE;
+    }
+}

@@ -1,0 +1,31 @@
+// The callbacks by which the client starts and stops the plug-in and learns
+// who it is.
+#include "PluginModule.h"
+
+#include "host/HostInterface.h"
+#include "navigation/HostWindows.h"
+#include "settings/SettingsStore.h"
+
+extern "C" int WINAPI BKC_OnStart()
+{
+    LoadSettings();
+    AcquireHostWindows();
+    return 0;
+}
+
+extern "C" int WINAPI BKC_OnExit()
+{
+    // A client that exits without having started the plug-in must not have
+    // the user's file overwritten with settings that were never read.
+    if (settingsLoaded) SaveSettings();
+    return 0;
+}
+
+extern "C" int WINAPI BKC_OnPlugInInfo(PluginInfoRecord* info)
+{
+    lstrcpyA(info->name, pluginName);
+    lstrcpyA(info->vendor, pluginVendor);
+    lstrcpyA(info->version, pluginVersion);
+    lstrcpyA(info->description, pluginDescription);
+    return 0;
+}

@@ -1,0 +1,25 @@
+// The settings file: bkPalvenor.ini beside the plug-in module, section
+// "main", read and written through the platform's private-profile functions.
+#pragma once
+
+#include <windows.h>
+
+// The file's full path, fixed once at load. Empty when the module's path is
+// too long to name the file: the settings then live in memory only, since a
+// cut-short path names some other file and the platform looks for a bare or
+// empty name in the Windows folder.
+extern char SettingsPath[MAX_PATH];
+
+// Whether LoadSettings has run, so that settings never loaded are never
+// written over the user's file.
+extern bool settingsLoaded;
+
+// Derives the path from the module's own: its last '.' onward becomes ".ini",
+// or ".ini" is appended when there is no '.'.
+void SetSettingsPathFromModule(HINSTANCE module);
+
+// Fills the settings from the file; absent values take their defaults.
+void LoadSettings();
+
+// Writes all four settings; a failed write is ignored.
+void SaveSettings();

@@ -1,0 +1,172 @@
+#include "settings/PluginSettings.h"
+#include "settings/SettingsStore.h"
+#include "PluginFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+namespace {
+
+// Where the store puts the settings of a module that lies at the path.
+std::string SettingsPathForModuleAt(const std::string& modulePath)
+{
+    HMODULE module = MapWithoutRunning(modulePath);
+    EXPECT_NE(module, nullptr) << modulePath;
+    memset(SettingsPath, 'x', sizeof SettingsPath);
+    SetSettingsPathFromModule(module);
+    FreeLibrary(module);
+    EXPECT_NE(memchr(SettingsPath, '\0', sizeof SettingsPath), nullptr) << "unterminated";
+    return SettingsPath;
+}
+
+struct PathCase {
+    const char* subfolder;
+    const char* moduleName;
+    const char* settingsTail;  // what follows the scratch folder in the settings path
+};
+
+class SettingsPathTest : public testing::TestWithParam<PathCase> {};
+
+TEST_P(SettingsPathTest, FollowsTheModulePathUpToItsLastDot)
+{
+    ScratchFolder scratch;
+    std::string folder = scratch.File(GetParam().subfolder);
+    CreateDirectoryA(folder.c_str(), NULL);
+    scratch.CopyPlugin(std::string(GetParam().subfolder) + "\\" + GetParam().moduleName);
+
+    EXPECT_EQ(SettingsPathForModuleAt(folder + "\\" + GetParam().moduleName),
+              scratch.Path() + "\\" + GetParam().settingsTail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ModulePaths, SettingsPathTest,
+    testing::Values(PathCase{"plain", "bkPalvenor.dll", "plain\\bkPalvenor.ini"},
+                    PathCase{"with.dot", "bkPalvenor.dll", "with.dot\\bkPalvenor.ini"},
+                    PathCase{"with.dot", "bkPalvenor", "with.ini"},
+                    PathCase{"plain", "bkPalvenor", "plain\\bkPalvenor.ini"},
+                    PathCase{"plain", "bkPalvenor.plugin.dll", "plain\\bkPalvenor.plugin.ini"},
+                    PathCase{"plain", "bkPalvenor.d", "plain\\bkPalvenor.ini"}));
+
+struct LengthCase {
+    size_t modulePathLength;
+    const char* moduleName;
+    bool fits;
+};
+
+class SettingsPathLengthTest : public testing::TestWithParam<LengthCase> {};
+
+TEST_P(SettingsPathLengthTest, IsLeftEmptyRatherThanCutShort)
+{
+    const std::string name = GetParam().moduleName;
+    ScratchFolder scratch(GetParam().modulePathLength - name.size() - 1);
+    std::string modulePath = scratch.CopyPlugin(name);
+    ASSERT_EQ(modulePath.size(), GetParam().modulePathLength);
+
+    std::string settingsPath = SettingsPathForModuleAt(modulePath);
+
+    if (GetParam().fits) {
+        EXPECT_EQ(settingsPath, modulePath.substr(0, modulePath.rfind('.')) + ".ini");
+    } else {
+        EXPECT_EQ(settingsPath, "");
+    }
+}
+
+// The settings path needs its terminator inside 260 bytes.
+INSTANTIATE_TEST_SUITE_P(
+    NearTheLimit, SettingsPathLengthTest,
+    testing::Values(LengthCase{259, "bkPalvenor.dll", true},   // ".dll" becomes ".ini"
+                    LengthCase{258, "bkPalvenor.d", false},    // would grow by two
+                    LengthCase{255, "bkPalvenor.d", true},
+                    LengthCase{256, "bkPalvenor", false},      // ".ini" appended
+                    LengthCase{255, "bkPalvenor", true},
+                    LengthCase{260, "bkPalvenor.dll", false},  // the module path itself is cut
+                    LengthCase{300, "bkPalvenor.dll", false}));
+
+// Loading and saving ------------------------------------------------------
+
+class SettingsFileTest : public testing::Test {
+protected:
+    void UseSettingsFile(const std::string& path) { lstrcpyA(SettingsPath, path.c_str()); }
+    std::string Ini() const { return scratch.File("bkPalvenor.ini"); }
+
+    ScratchFolder scratch;
+};
+
+TEST_F(SettingsFileTest, WithoutAFileOnlyTheMiddleButtonGoesToTheNextUnread)
+{
+    UseSettingsFile(Ini());
+    pluginSettings = PluginSettings{false, 9, true, true};
+
+    LoadSettings();
+
+    EXPECT_TRUE(pluginSettings.send_ctrlspace);
+    EXPECT_EQ(pluginSettings.send_ctrlspace_key, 0);
+    EXPECT_FALSE(pluginSettings.send_updown);
+    EXPECT_FALSE(pluginSettings.send_updown_reverse);
+    EXPECT_FALSE(FileExists(Ini())) << "loading creates nothing";
+}
+
+TEST_F(SettingsFileTest, ValuesAreReadAsIntegersAndWrittenInTheirOwnForm)
+{
+    UseSettingsFile(Ini());
+    WriteIniValue(Ini(), "send_ctrlspace", "0");
+    WriteIniValue(Ini(), "send_ctrlspace_key", "7");
+    WriteIniValue(Ini(), "send_updown", "5");
+    WriteIniValue(Ini(), "send_updown_reverse", "-2");
+
+    LoadSettings();
+    EXPECT_FALSE(pluginSettings.send_ctrlspace);
+    EXPECT_EQ(pluginSettings.send_ctrlspace_key, 7);
+    EXPECT_TRUE(pluginSettings.send_updown);
+    EXPECT_TRUE(pluginSettings.send_updown_reverse);
+
+    SaveSettings();
+    EXPECT_EQ(IniValue(Ini(), "send_ctrlspace"), "0");
+    EXPECT_EQ(IniValue(Ini(), "send_ctrlspace_key"), "7");
+    EXPECT_EQ(IniValue(Ini(), "send_updown"), "1");
+    EXPECT_EQ(IniValue(Ini(), "send_updown_reverse"), "1");
+}
+
+TEST_F(SettingsFileTest, SavingWritesTheFourKeysInOrderUnderMain)
+{
+    UseSettingsFile(Ini());
+    pluginSettings = PluginSettings{true, -3, false, true};
+
+    SaveSettings();
+
+    EXPECT_EQ(FileText(Ini()),
+              "[main]\r\nsend_ctrlspace=1\r\nsend_ctrlspace_key=-3\r\nsend_updown=0\r\n"
+              "send_updown_reverse=1\r\n");
+}
+
+TEST_F(SettingsFileTest, AMissingFolderIsIgnoredAndMemoryStaysAsItIs)
+{
+    std::string missing = scratch.File("missing\\bkPalvenor.ini");
+    UseSettingsFile(missing);
+    pluginSettings = PluginSettings{false, 7, true, false};
+
+    SaveSettings();
+
+    EXPECT_FALSE(FileExists(missing));
+    EXPECT_FALSE(pluginSettings.send_ctrlspace);
+    EXPECT_EQ(pluginSettings.send_ctrlspace_key, 7);
+    EXPECT_TRUE(pluginSettings.send_updown);
+}
+
+TEST_F(SettingsFileTest, WithoutAPathSettingsLiveInMemoryOnly)
+{
+    SettingsPath[0] = '\0';
+    pluginSettings = PluginSettings{false, 7, true, true};
+
+    SaveSettings();
+    LoadSettings();
+
+    EXPECT_TRUE(pluginSettings.send_ctrlspace);
+    EXPECT_EQ(pluginSettings.send_ctrlspace_key, 0);
+    char windowsFolder[MAX_PATH];
+    GetWindowsDirectoryA(windowsFolder, MAX_PATH);
+    EXPECT_EQ(IniValue(std::string(windowsFolder) + "\\win.ini", "send_updown"), "(absent)");
+}
+
+}  // namespace
