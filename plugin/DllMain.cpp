@@ -6,6 +6,7 @@
 #include "host/HostVersion.h"
 #include "navigation/InputHooks.h"
 #include "settings/SettingsStore.h"
+#include "settings/SetupDialog.h"
 
 HINSTANCE pluginModule;
 
@@ -43,7 +44,7 @@ BOOL AttachToHost(HINSTANCE instance)
 
 }  // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
 {
     switch (reason) {
     case DLL_PROCESS_ATTACH:
@@ -51,6 +52,10 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
     case DLL_PROCESS_DETACH:
         // The settings are not written here: the client's exit has done it.
         RemoveInputHooks();
+        // Unloaded by FreeLibrary (reserved is null) with the dialog still
+        // open, whose procedure is about to go away with the module. At
+        // process exit the windows are the platform's to clean up.
+        if (!reserved) CloseSetupDialog();
         return TRUE;
     default:
         return TRUE;

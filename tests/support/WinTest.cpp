@@ -116,6 +116,22 @@ void SendMiddleButtonDown()
     Send({MouseInput(MOUSEEVENTF_MIDDLEDOWN)});
 }
 
+void ClickAt(POINT point)
+{
+    SetCursorPos(point.x, point.y);
+    PumpMessagesFor(30);
+    Send({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)});
+}
+
+void ClickOn(HWND window)
+{
+    WindowMessageCounter counter(window);
+    RECT rect;
+    GetWindowRect(window, &rect);
+    ClickAt(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    PumpUntil([&] { return !IsWindow(window) || counter.Count(WM_LBUTTONUP) > 0; });
+}
+
 void SendKeyChord(std::initializer_list<WORD> keys)
 {
     std::vector<INPUT> inputs;

@@ -31,6 +31,11 @@ void MoveCursorOver(HWND window);
 // Presses and releases the middle button, count times in one batch.
 void SendMiddleClicks(int count = 1);
 void SendMiddleButtonDown();
+// Clicks the left button over the centre of the window, as a user would, and
+// waits until the window has taken the release.
+void ClickOn(HWND window);
+// Clicks the left button at a point of the screen.
+void ClickAt(POINT point);
 struct KeyStroke {
     WORD key;
     bool release;
