@@ -26,10 +26,29 @@ int StandInNextUnreadCalls();
 NextUnreadCall StandInLastNextUnreadCall();
 void StandInResetRecords();
 
-// The client's windows: a main window holding a mail list, whose selection
-// moves on Up and Down, and a search box to type into.
+// The client's windows: a main window with a menu, a search box to type
+// into, the mail list, whose selection moves on Up and Down, and a preview of
+// the selected message.
 bool StandInCreateWindows();
 void StandInDestroyWindows();
 HWND StandInMainWindow();
 HWND StandInMailList();
 HWND StandInSearchBox();
+HWND StandInPreview();
+
+// The mailbox behind the list: every message starts read. Selecting a message
+// shows it in the preview and marks it read.
+int StandInMessageCount();
+void StandInMarkUnread(int index);
+bool StandInIsUnread(int index);
+// What BKA_NextUnread does: selects the next unread message after the
+// selected one, wrapping around, and marks it read. False when none is unread.
+bool StandInGoToNextUnread();
+
+// The plug-in as the client loads it: load, info, start; exit, unload.
+bool StandInLoadPlugin(const char* path);
+void StandInUnloadPlugin();
+// The plug-in's name as its BKC_OnPlugInInfo gave it; empty when none is loaded.
+const char* StandInPluginName();
+// What the client's "Plug-in setup" menu item does.
+void StandInOpenPluginSetup();

@@ -39,7 +39,7 @@ SERVICE BOOL WINAPI BKA_GetWindowHandles(HWND* main, HWND* tree, HWND* list, HWN
     *main = StandInMainWindow();
     *tree = NULL;
     *list = StandInMailList();
-    *view = StandInSearchBox();
+    *view = StandInPreview();
     return TRUE;
 }
 
@@ -48,7 +48,7 @@ SERVICE int WINAPI BKA_NextUnread(int first, int second)
 {
     ++nextUnreadCalls;
     lastNextUnreadCall = NextUnreadCall{first, second};
-    return 1;
+    return StandInGoToNextUnread() ? 1 : 0;
 }
 #endif
 

@@ -1,26 +1,92 @@
 #include "StandInHost.h"
 
-#include <stdio.h>
+#include "StandInWindowsInternal.h"
 
 namespace {
 
 const char mainClassName[] = "bkPalvenorStandInMain";
-const int mailCount = 20;
 const int searchBoxHeight = 24;
+const int itemHeight = 18;
+
+enum ChildId { searchBoxId = 1, mailListId, previewId };
+enum MenuCommand { pluginSetupCommand = 100, exitCommand };
 
 HWND mainWindow;
 HWND mailList;
 HWND searchBox;
+HWND preview;
+HFONT boldFont;
 
 void LayOutChildren(int width, int height)
 {
+    int listHeight = (height - searchBoxHeight) * 3 / 5;
     MoveWindow(searchBox, 0, 0, width, searchBoxHeight, TRUE);
-    MoveWindow(mailList, 0, searchBoxHeight, width, height - searchBoxHeight, TRUE);
+    MoveWindow(mailList, 0, searchBoxHeight, width, listHeight, TRUE);
+    MoveWindow(preview, 0, searchBoxHeight + listHeight, width,
+               height - searchBoxHeight - listHeight, TRUE);
+}
+
+// Unread messages are drawn in bold, as mail clients show them.
+void DrawMessage(const DRAWITEMSTRUCT& item)
+{
+    if (item.itemID == static_cast<UINT>(-1)) return;
+    bool selected = (item.itemState & ODS_SELECTED) != 0;
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    char text[128] = "";
+    SendMessageA(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(text));
+    int index = static_cast<int>(item.itemID);
+    HGDIOBJ oldFont = SelectObject(item.hDC, StandInIsUnread(index)
+                                                 ? boldFont
+                                                 : GetStockObject(DEFAULT_GUI_FONT));
+    RECT textRect = item.rcItem;
+    textRect.left += 4;
+    DrawTextA(item.hDC, StandInIsUnread(index) ? "*" : " ", 1, &textRect,
+              DT_SINGLELINE | DT_VCENTER);
+    textRect.left += 12;
+    DrawTextA(item.hDC, text, -1, &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    SelectObject(item.hDC, oldFont);
+    if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
+}
+
+void OnCommand(WPARAM wParam)
+{
+    switch (LOWORD(wParam)) {
+    case mailListId:
+        if (HIWORD(wParam) == LBN_SELCHANGE) ShowSelectedMessage();
+        break;
+    case pluginSetupCommand:
+        StandInOpenPluginSetup();
+        break;
+    case exitCommand:
+        PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+        break;
+    }
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SIZE) LayOutChildren(LOWORD(lParam), HIWORD(lParam));
+    switch (message) {
+    case WM_SIZE:
+        LayOutChildren(LOWORD(lParam), HIWORD(lParam));
+        return 0;
+    case WM_MEASUREITEM:
+        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = itemHeight;
+        return TRUE;
+    case WM_DRAWITEM:
+        DrawMessage(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    case WM_COMMAND:
+        OnCommand(wParam);
+        return 0;
+    case WM_CLOSE:
+        // The client tells its plug-ins and unloads them before its windows go.
+        StandInUnloadPlugin();
+        DestroyWindow(window);
+        PostQuitMessage(0);
+        return 0;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -35,20 +101,34 @@ bool RegisterMainClass(HINSTANCE instance)
     return RegisterClassA(&windowClass) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
-HWND CreateChild(const char* className, DWORD style, int id)
+HMENU CreateMainMenu()
 {
-    return CreateWindowExA(WS_EX_CLIENTEDGE, className, "", WS_CHILD | WS_VISIBLE | style, 0, 0,
-                           0, 0, mainWindow, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           GetModuleHandleA(NULL), NULL);
+    HMENU file = CreatePopupMenu();
+    AppendMenuA(file, MF_STRING, exitCommand, "E&xit");
+    HMENU plugin = CreatePopupMenu();
+    AppendMenuA(plugin, MF_STRING, pluginSetupCommand, "bkPalvenor &setup...");
+    HMENU bar = CreateMenu();
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(plugin), "&Plug-in");
+    return bar;
 }
 
-void FillMailList()
+HWND CreateChild(const char* className, DWORD style, int id)
 {
-    for (int i = 0; i < mailCount; ++i) {
-        char subject[64];
-        sprintf(subject, "Message %02d", i + 1);
-        SendMessageA(mailList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(subject));
-    }
+    HWND child = CreateWindowExA(WS_EX_CLIENTEDGE, className, "", WS_CHILD | WS_VISIBLE | style,
+                                 0, 0, 0, 0, mainWindow,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 GetModuleHandleA(NULL), NULL);
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
+    return child;
+}
+
+HFONT CreateBoldFont()
+{
+    LOGFONTA font;
+    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+    font.lfWeight = FW_BOLD;
+    return CreateFontIndirectA(&font);
 }
 
 }  // namespace
@@ -57,25 +137,31 @@ bool StandInCreateWindows()
 {
     HINSTANCE instance = GetModuleHandleA(NULL);
     if (!RegisterMainClass(instance)) return false;
+    boldFont = CreateBoldFont();
     mainWindow = CreateWindowExA(0, mainClassName, "bkPalvenor stand-in host",
-                                 WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 480, 400, NULL, NULL,
-                                 instance, NULL);
+                                 WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 520, 440, NULL,
+                                 CreateMainMenu(), instance, NULL);
     if (!mainWindow) return false;
-    searchBox = CreateChild("EDIT", ES_AUTOHSCROLL, 1);
-    mailList = CreateChild("LISTBOX", LBS_NOTIFY | WS_VSCROLL, 2);
+    searchBox = CreateChild("EDIT", ES_AUTOHSCROLL, searchBoxId);
+    mailList = CreateChild("LISTBOX", LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VSCROLL,
+                           mailListId);
+    preview = CreateChild("EDIT", ES_MULTILINE | ES_READONLY | WS_VSCROLL, previewId);
     RECT client;
     GetClientRect(mainWindow, &client);
     LayOutChildren(client.right, client.bottom);
-    FillMailList();
-    return searchBox && mailList;
+    FillMailList(mailList);
+    return searchBox && mailList && preview;
 }
 
 void StandInDestroyWindows()
 {
     if (mainWindow) DestroyWindow(mainWindow);
-    mainWindow = mailList = searchBox = NULL;
+    if (boldFont) DeleteObject(boldFont);
+    mainWindow = mailList = searchBox = preview = NULL;
+    boldFont = NULL;
 }
 
 HWND StandInMainWindow() { return mainWindow; }
 HWND StandInMailList() { return mailList; }
 HWND StandInSearchBox() { return searchBox; }
+HWND StandInPreview() { return preview; }

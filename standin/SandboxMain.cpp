@@ -1,0 +1,59 @@
+// The sandbox: the stand-in mail client as a program a person can use, with
+// the real plug-in loaded, to try the plug-in without the mail client.
+//   bkPalvenorSandbox.exe [path\to\bkPalvenor.dll]
+// Without an argument it loads bkPalvenor.dll from its own folder.
+#include "StandInHost.h"
+
+#include <string.h>
+
+namespace {
+
+const int initiallyUnread[] = {2, 3, 7, 11, 12, 16, 18, 19};
+
+void PluginPathBesideProgram(char* path)
+{
+    GetModuleFileNameA(NULL, path, MAX_PATH);
+    char* folderEnd = strrchr(path, '\\');
+    lstrcpyA(folderEnd ? folderEnd + 1 : path, "bkPalvenor.dll");
+}
+
+// The client's own loop. A key meant for a modeless dialog of the plug-in
+// goes to that dialog, so that Tab, Enter and Esc work there.
+int RunMessageLoop()
+{
+    MSG message;
+    while (GetMessageA(&message, NULL, 0, 0) > 0) {
+        HWND active = GetActiveWindow();
+        if (active && active != StandInMainWindow() && IsDialogMessageA(active, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
+{
+    if (!StandInCreateWindows()) return 1;
+    for (int index : initiallyUnread) StandInMarkUnread(index);
+    SendMessageA(StandInMailList(), LB_SETCURSEL, 0, 0);
+
+    char path[MAX_PATH];
+    if (commandLine && *commandLine) {
+        lstrcpynA(path, commandLine, MAX_PATH);
+    } else {
+        PluginPathBesideProgram(path);
+    }
+    if (!StandInLoadPlugin(path)) {
+        MessageBoxA(StandInMainWindow(), path, "The plug-in could not be loaded", MB_ICONERROR);
+    }
+    char title[128];
+    wsprintfA(title, "bkPalvenor sandbox - %s", *StandInPluginName() ? StandInPluginName() : "no plug-in");
+    SetWindowTextA(StandInMainWindow(), title);
+    SetFocus(StandInMailList());
+
+    int result = RunMessageLoop();
+    return result;
+}

@@ -1,0 +1,102 @@
+// The sandbox program, started the way a person starts it and driven with
+// real input from this process.
+#include "PluginFiles.h"
+#include "WinTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string BuiltSandboxPath()
+{
+    std::string plugin = BuiltPluginPath();
+    return plugin.substr(0, plugin.rfind('\\')) + "\\bkPalvenorSandbox.exe";
+}
+
+struct FindContext {
+    DWORD process;
+    HWND window;
+};
+
+BOOL CALLBACK FindSandboxWindow(HWND window, LPARAM context)
+{
+    auto* find = reinterpret_cast<FindContext*>(context);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char title[128] = "";
+    GetWindowTextA(window, title, sizeof title);
+    if (process == find->process && IsWindowVisible(window) &&
+        std::string(title).find("bkPalvenor sandbox") == 0) {
+        find->window = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+class SandboxTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string program = folder.File("bkPalvenorSandbox.exe");
+        ASSERT_TRUE(CopyFileA(BuiltSandboxPath().c_str(), program.c_str(), FALSE));
+        folder.CopyPlugin();
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        std::string commandLine = "\"" + program + "\"";
+        ASSERT_TRUE(CreateProcessA(program.c_str(), &commandLine[0], NULL, NULL, FALSE, 0, NULL,
+                                   folder.Path().c_str(), &startup, &sandbox));
+        FindContext find = {sandbox.dwProcessId, NULL};
+        ASSERT_TRUE(PumpUntil([&] {
+            EnumWindows(FindSandboxWindow, reinterpret_cast<LPARAM>(&find));
+            return find.window != NULL;
+        }, 20000));
+        mainWindow = find.window;
+        mailList = FindWindowExA(mainWindow, NULL, "LISTBOX", NULL);
+        ASSERT_NE(mailList, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (WaitForSingleObject(sandbox.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(sandbox.hProcess, 1);
+        CloseHandle(sandbox.hThread);
+        CloseHandle(sandbox.hProcess);
+    }
+
+    int Selection() const { return static_cast<int>(SendMessageA(mailList, LB_GETCURSEL, 0, 0)); }
+
+    void MiddleClickOnTheList()
+    {
+        BringToFront(mainWindow);
+        MoveCursorOver(mailList);
+        SendMiddleClicks(1);
+    }
+
+    ScratchFolder folder;
+    PROCESS_INFORMATION sandbox = {};
+    HWND mainWindow = NULL;
+    HWND mailList = NULL;
+};
+
+TEST_F(SandboxTest, AMiddleReleaseMovesToTheNextUnreadMessageAndExitSavesTheSettings)
+{
+    char title[128] = "";
+    GetWindowTextA(mainWindow, title, sizeof title);
+    EXPECT_STREQ(title, "bkPalvenor sandbox - Becky! Palvenor Plugin");
+    ASSERT_EQ(Selection(), 0);
+
+    MiddleClickOnTheList();
+    EXPECT_TRUE(PumpUntil([&] { return Selection() == 2; })) << "the first unread message";
+
+    PumpMessagesFor(400);
+    MiddleClickOnTheList();
+    EXPECT_TRUE(PumpUntil([&] { return Selection() == 3; })) << "the one after it";
+
+    PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(sandbox.hProcess, 10000), WAIT_OBJECT_0);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(sandbox.hProcess, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(IniValue(folder.File("bkPalvenor.ini"), "send_ctrlspace"), "1");
+}
+
+}  // namespace
