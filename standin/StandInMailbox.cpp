@@ -56,7 +56,7 @@ void FillMailList(HWND list)
     for (int i = 0; i < messageCount; ++i) {
         unread[i] = false;
         char line[128];
-        wsprintfA(line, "%-20s  %s", messages[i].from, messages[i].subject);
+        wsprintfA(line, "%s\t%s", messages[i].from, messages[i].subject);
         SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
     }
 }

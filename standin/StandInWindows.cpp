@@ -2,11 +2,14 @@
 
 #include "StandInWindowsInternal.h"
 
+#include <string.h>
+
 namespace {
 
 const char mainClassName[] = "bkPalvenorStandInMain";
 const int searchBoxHeight = 24;
 const int itemHeight = 18;
+const int senderColumnWidth = 130;
 
 enum ChildId { searchBoxId = 1, mailListId, previewId };
 enum MenuCommand { pluginSetupCommand = 100, exitCommand };
@@ -44,8 +47,13 @@ void DrawMessage(const DRAWITEMSTRUCT& item)
     textRect.left += 4;
     DrawTextA(item.hDC, StandInIsUnread(index) ? "*" : " ", 1, &textRect,
               DT_SINGLELINE | DT_VCENTER);
+    // Sender and subject, in two columns.
+    char* subject = strchr(text, '\t');
+    if (subject) *subject++ = '\0';
     textRect.left += 12;
     DrawTextA(item.hDC, text, -1, &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    textRect.left += senderColumnWidth;
+    if (subject) DrawTextA(item.hDC, subject, -1, &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     SelectObject(item.hDC, oldFont);
     if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
 }

@@ -1,0 +1,139 @@
+// Measures, side by side in one run, what the plug-in costs the client:
+//  - its hook procedures for events that match nothing (a mouse move, a key
+//    press), against bare hooks that only call CallNextHookEx;
+//  - loading and unloading the plug-in (bind, version test, settings path,
+//    hooks), against a DLL that does nothing.
+// The two sides of each pair alternate round by round, and the medians are
+// compared, so that a busy machine weighs on both alike. Under Wine most of a
+// hook's cost is CallNextHookEx, a round trip to the wineserver.
+//   hook_benchmark.exe     (with bkPalvenor.dll and empty_plugin.dll beside it)
+#include "BareHooks.h"
+#include "StandInHost.h"
+#include "host/HostApi.h"
+#include "navigation/InputHooks.h"
+#include "settings/PluginSettings.h"
+
+#include <algorithm>
+#include <stdio.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+typedef LRESULT(CALLBACK* HookProc)(int, WPARAM, LPARAM);
+
+const int rounds = 21;
+const int callsPerRound = 2000;
+const int loadsPerRound = 20;
+
+double Now()
+{
+    static LARGE_INTEGER frequency;
+    if (!frequency.QuadPart) QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Nanoseconds per call of the hook procedure. The procedure is called
+// through a volatile pointer, so that nothing of it is folded away.
+double TimeHookCalls(HookProc volatile proc, WPARAM wParam, LPARAM lParam)
+{
+    double start = Now();
+    for (int i = 0; i < callsPerRound; ++i) proc(HC_ACTION, wParam, lParam);
+    return (Now() - start) * 1e9 / callsPerRound;
+}
+
+void CompareHooks(const char* what, HookProc bare, HookProc plugin, WPARAM wParam, LPARAM lParam)
+{
+    std::vector<double> bareTimes, pluginTimes;
+    for (int round = 0; round < rounds; ++round) {
+        bareTimes.push_back(TimeHookCalls(bare, wParam, lParam));
+        pluginTimes.push_back(TimeHookCalls(plugin, wParam, lParam));
+    }
+    double bareNs = Median(bareTimes), pluginNs = Median(pluginTimes);
+    printf("  %-9s bare %7.1f ns   plug-in %7.1f ns   ratio %.3f\n", what, bareNs, pluginNs,
+           pluginNs / bareNs);
+}
+
+// Microseconds per load and unload of the module.
+double TimeLoads(const std::string& path)
+{
+    double start = Now();
+    for (int i = 0; i < loadsPerRound; ++i) {
+        HMODULE module = LoadLibraryA(path.c_str());
+        if (!module) {
+            printf("could not load %s (error %lu)\n", path.c_str(), GetLastError());
+            ExitProcess(1);
+        }
+        FreeLibrary(module);
+    }
+    return (Now() - start) * 1e6 / loadsPerRound;
+}
+
+std::string BesideProgram(const char* name)
+{
+    char path[MAX_PATH];
+    GetModuleFileNameA(NULL, path, MAX_PATH);
+    std::string folder = path;
+    return folder.substr(0, folder.rfind('\\') + 1) + name;
+}
+
+void BenchmarkHookProcedures()
+{
+    // The hooks are installed as at load, with the settings a new user has,
+    // so that every call runs the real code on real hook handles.
+    hostApi.Init();
+    InstallInputHooks();
+    pluginSettings = PluginSettings{true, 0, false, false};
+    DWORD thread = GetCurrentThreadId();
+    bareMouseHook = SetWindowsHookExA(WH_MOUSE, BareMouseHookProc, NULL, thread);
+    bareKeyboardHook = SetWindowsHookExA(WH_KEYBOARD, BareKeyboardHookProc, NULL, thread);
+
+    MOUSEHOOKSTRUCT move = {};
+    move.pt = POINT{100, 100};
+    move.wHitTestCode = HTCLIENT;
+    LPARAM keyPress = 1 | (0x1E << 16);  // 'A' going down, repeat count 1
+
+    printf("hook procedures, events that match nothing (median of %d rounds of %d calls):\n",
+           rounds, callsPerRound);
+    CompareHooks("mouse", BareMouseHookProc, MouseHookProc, WM_MOUSEMOVE,
+                 reinterpret_cast<LPARAM>(&move));
+    CompareHooks("keyboard", BareKeyboardHookProc, KeyboardHookProc, 'A', keyPress);
+
+    UnhookWindowsHookEx(bareMouseHook);
+    UnhookWindowsHookEx(bareKeyboardHook);
+    RemoveInputHooks();
+}
+
+void BenchmarkLoading()
+{
+    std::string plugin = BesideProgram("bkPalvenor.dll");
+    std::string empty = BesideProgram("empty_plugin.dll");
+    std::vector<double> emptyTimes, pluginTimes;
+    for (int round = 0; round < rounds; ++round) {
+        emptyTimes.push_back(TimeLoads(empty));
+        pluginTimes.push_back(TimeLoads(plugin));
+    }
+    double emptyUs = Median(emptyTimes), pluginUs = Median(pluginTimes);
+    printf("load and unload (median of %d rounds of %d):\n", rounds, loadsPerRound);
+    printf("  empty DLL %7.1f us   bkPalvenor.dll %7.1f us   ratio %.2f\n", emptyUs, pluginUs,
+           pluginUs / emptyUs);
+}
+
+}  // namespace
+
+int main()
+{
+    if (!StandInCreateWindows()) return 1;
+    BenchmarkHookProcedures();
+    BenchmarkLoading();
+    StandInDestroyWindows();
+    return 0;
+}

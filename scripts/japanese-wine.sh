@@ -1,0 +1,20 @@
+# Prepares the Wine prefix $WINEPREFIX for showing the plug-in as its users
+# see it: a Japanese locale (ANSI code page 932), and the dialog's font
+# "ＭＳ Ｐゴシック" mapped to the IPA P Gothic font from Debian's packages.
+# Sourced by the scripts that start Wine for a person to look at.
+
+export LANG=ja_JP.UTF-8
+export LC_ALL=ja_JP.UTF-8
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+prepare_japanese_prefix() {
+    if [ ! -f "$WINEPREFIX/.japanese-fonts" ]; then
+        wineboot -i >/dev/null 2>&1
+        for font in "ＭＳ Ｐゴシック" "MS PGothic" "ＭＳ ゴシック" "MS Gothic" "MS UI Gothic"; do
+            wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /t REG_SZ \
+                /d "IPAPGothic" /f >/dev/null 2>&1
+        done
+        touch "$WINEPREFIX/.japanese-fonts"
+    fi
+}
