@@ -1,5 +1,6 @@
 // The built plug-in loaded by a stand-in client, as the client loads it.
 #include "PluginFiles.h"
+#include "StandInClient.h"
 #include "StandInHost.h"
 #include "WinTest.h"
 
@@ -18,15 +19,7 @@ std::wstring FromCodePage932(const char* text)
 
 class ModuleTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        StandInResetRecords();
-        ASSERT_TRUE(StandInCreateWindows());
-        SendMessageA(StandInMailList(), LB_SETCURSEL, 5, 0);
-        BringToFront(StandInMainWindow());
-        SetFocus(StandInSearchBox());
-        MoveCursorOver(StandInMailList());
-    }
+    void SetUp() override { ASSERT_TRUE(ShowStandInClient(5)); }
 
     void TearDown() override { StandInDestroyWindows(); }
 

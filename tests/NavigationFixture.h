@@ -8,6 +8,7 @@
 #include "navigation/InputHooks.h"
 #include "navigation/NavigationActions.h"
 #include "settings/PluginSettings.h"
+#include "StandInClient.h"
 #include "StandInHost.h"
 #include "WinTest.h"
 
@@ -19,16 +20,9 @@ protected:
 
     void SetUp() override
     {
-        StandInResetRecords();
-        StandInFailWindowHandles(false);
-        ASSERT_TRUE(StandInCreateWindows());
         ASSERT_TRUE(hostApi.Init());
         ASSERT_TRUE(InstallInputHooks());
-        SendMessageA(MailList(), LB_SETCURSEL, firstSelection, 0);
-        BringToFront(StandInMainWindow());
-        ASSERT_EQ(GetForegroundWindow(), StandInMainWindow());
-        SetFocus(SearchBox());
-        MoveCursorOver(MailList());
+        ASSERT_TRUE(ShowStandInClient(firstSelection));
     }
 
     void TearDown() override

@@ -1,5 +1,6 @@
 // The setup dialog of the built plug-in, driven with real clicks.
 #include "PluginFiles.h"
+#include "StandInClient.h"
 #include "StandInHost.h"
 #include "WinTest.h"
 #include "resources/resource.h"
@@ -33,32 +34,20 @@ struct Ini {
     const char* send_updown_reverse;
 };
 
-BOOL CALLBACK CollectSetupDialog(HWND window, LPARAM found)
-{
-    char title[64] = "";
-    GetWindowTextA(window, title, sizeof title);
-    if (IsWindowVisible(window) && lstrcmpA(title, dialogTitle) == 0)
-        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-    return TRUE;
-}
-
 std::vector<HWND> OpenSetupDialogs()
 {
     std::vector<HWND> dialogs;
-    EnumThreadWindows(GetCurrentThreadId(), CollectSetupDialog, reinterpret_cast<LPARAM>(&dialogs));
+    for (HWND window : ThreadWindowsOfClass("#32770")) {
+        char title[64] = "";
+        GetWindowTextA(window, title, sizeof title);
+        if (lstrcmpA(title, dialogTitle) == 0) dialogs.push_back(window);
+    }
     return dialogs;
 }
 
 class SetupDialogTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        StandInResetRecords();
-        ASSERT_TRUE(StandInCreateWindows());
-        SendMessageA(StandInMailList(), LB_SETCURSEL, 5, 0);
-        BringToFront(StandInMainWindow());
-        SetFocus(StandInSearchBox());
-    }
+    void SetUp() override { ASSERT_TRUE(ShowStandInClient(5)); }
 
     void TearDown() override
     {
@@ -105,6 +94,17 @@ protected:
                   HTCLOSE);
         ClickAt(closeBox);
         PumpUntil([this] { return !IsWindow(dialog); });
+    }
+
+    // Every warning shown was this one, in its box.
+    void ExpectWarnings(const wchar_t* text) const
+    {
+        for (const CapturedBox& box : boxes.Boxes()) {
+            EXPECT_EQ(box.caption, InCodePage932(L"注意"));
+            EXPECT_EQ(box.text, InCodePage932(text));
+            EXPECT_EQ(box.owner, dialog);
+            EXPECT_EQ(box.icon, LoadIcon(NULL, IDI_WARNING)) << "MB_ICONWARNING";
+        }
     }
 
     std::string Ini(const char* key) const { return IniValue(plugin.IniPath(), key); }
@@ -311,13 +311,7 @@ TEST_F(SetupDialogTest, TheSideButtonWarningShowsEachTimeTheBoxBecomesChecked)
     EXPECT_EQ(boxes.Boxes().size(), 1u) << "unchecking warns of nothing";
     Click(IDC_SIDE_UPDOWN);
     ASSERT_EQ(boxes.Boxes().size(), 2u);
-
-    for (const CapturedBox& box : boxes.Boxes()) {
-        EXPECT_EQ(box.caption, InCodePage932(L"注意"));
-        EXPECT_EQ(box.text, InCodePage932(sideButtonWarning));
-        EXPECT_EQ(box.owner, dialog);
-        EXPECT_EQ(box.icon, LoadIcon(NULL, IDI_WARNING));
-    }
+    ExpectWarnings(sideButtonWarning);
 }
 
 TEST_F(SetupDialogTest, TheBackspaceWarningShowsEachTimeBackspaceIsClicked)
@@ -330,12 +324,7 @@ TEST_F(SetupDialogTest, TheBackspaceWarningShowsEachTimeBackspaceIsClicked)
     Click(IDC_TRIGGER_MIDDLE);
 
     ASSERT_EQ(boxes.Boxes().size(), 2u) << "also when Backspace already was checked";
-    for (const CapturedBox& box : boxes.Boxes()) {
-        EXPECT_EQ(box.caption, InCodePage932(L"注意"));
-        EXPECT_EQ(box.text, InCodePage932(backspaceWarning));
-        EXPECT_EQ(box.owner, dialog);
-        EXPECT_EQ(box.icon, LoadIcon(NULL, IDI_WARNING));
-    }
+    ExpectWarnings(backspaceWarning);
 }
 
 // Unloading -------------------------------------------------------------------

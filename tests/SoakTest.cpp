@@ -16,21 +16,6 @@ const int settingRounds = 8;
 const int actionsPerRound = 300;
 const int actionsPerBatch = 20;
 
-BOOL CALLBACK CollectDialog(HWND window, LPARAM found)
-{
-    char className[16] = "";
-    GetClassNameA(window, className, sizeof className);
-    if (lstrcmpA(className, "#32770") == 0) reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-    return TRUE;
-}
-
-std::vector<HWND> ThreadDialogs()
-{
-    std::vector<HWND> dialogs;
-    EnumThreadWindows(GetCurrentThreadId(), CollectDialog, reinterpret_cast<LPARAM>(&dialogs));
-    return dialogs;
-}
-
 class SoakTest : public testing::Test {
 protected:
     void SetUp() override
@@ -50,7 +35,7 @@ protected:
     {
         ASSERT_EQ(plugin.OnPlugInSetup(StandInMainWindow()), 1);
         PumpMessagesFor(50);
-        std::vector<HWND> dialogs = ThreadDialogs();
+        std::vector<HWND> dialogs = ThreadWindowsOfClass("#32770");
         ASSERT_EQ(dialogs.size(), 1u);
         HWND dialog = dialogs[0];
         for (int id : {IDC_NEXT_UNREAD, IDC_TRIGGER_MIDDLE, IDC_TRIGGER_BACKSPACE,
@@ -140,7 +125,7 @@ TEST_F(SoakTest, MixedInputWithChangingSettingsLosesNothingAndLeavesNothingBehin
 
     ASSERT_EQ(plugin.OnExit(), 0);
     plugin.Unload();
-    EXPECT_TRUE(ThreadDialogs().empty()) << "no dialog or message box is left";
+    EXPECT_TRUE(ThreadWindowsOfClass("#32770").empty()) << "no dialog or message box is left";
 
     int presses = chain.KeyPresses('Q');
     SendMiddleClicks(1);

@@ -63,6 +63,32 @@ int SelectedIndex(HWND listBox)
     return static_cast<int>(SendMessageA(listBox, LB_GETCURSEL, 0, 0));
 }
 
+namespace {
+
+struct WindowSearch {
+    const char* className;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindowOfClass(HWND window, LPARAM search)
+{
+    auto* windows = reinterpret_cast<WindowSearch*>(search);
+    char className[64] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (IsWindowVisible(window) && lstrcmpA(className, windows->className) == 0)
+        windows->found.push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> ThreadWindowsOfClass(const char* className)
+{
+    WindowSearch search = {className, {}};
+    EnumThreadWindows(GetCurrentThreadId(), CollectWindowOfClass, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 // Real input through SendInput ------------------------------------------------
 
 namespace {

@@ -23,6 +23,8 @@ void BringToFront(HWND window);
 // A plain top-level window of the test's own, for "another window in front".
 HWND CreateOtherTopLevelWindow();
 int SelectedIndex(HWND listBox);
+// The visible top-level windows of this thread of the class, in z-order.
+std::vector<HWND> ThreadWindowsOfClass(const char* className);
 
 // Real input through SendInput ------------------------------------------------
 
