@@ -54,6 +54,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
     SetWindowTextA(StandInMainWindow(), title);
     SetFocus(StandInMailList());
 
-    int result = RunMessageLoop();
-    return result;
+    return RunMessageLoop();
 }

@@ -12,7 +12,7 @@ struct Message {
 
 const Message messages[] = {
     {"Aiko Tanaka", "Welcome to the team", "Hello,\r\n\r\nWelcome aboard! Lunch is on Friday."},
-    {"Build robot", "Nightly build passed", "All 59 tests passed."},
+    {"Build robot", "Nightly build passed", "Every test passed."},
     {"Kenji Sato", "Meeting moved to 3 pm", "The design review moves to 3 pm in room B."},
     {"Yuki Ito", "Photos from the trip", "Here are the photos from Hakone."},
     {"Support desk", "Your ticket #4711", "We have received your request."},
