@@ -1,4 +1,4 @@
-#include "HostApi.h"
+#include "host/HostApi.h"
 
 HostApi hostApi;
 

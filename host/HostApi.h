@@ -1,7 +1,7 @@
 // The client's services, bound by name once at load.
 #pragma once
 
-#include "HostInterface.h"
+#include "host/HostInterface.h"
 
 // Every service of the record in declaration order, each with the type its
 // field has. REQUIRED services must all be exported or the client is refused;

@@ -1,4 +1,4 @@
-#include "HostVersion.h"
+#include "host/HostVersion.h"
 
 #include <windows.h>
 

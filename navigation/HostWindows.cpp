@@ -1,6 +1,6 @@
-#include "HostWindows.h"
+#include "navigation/HostWindows.h"
 
-#include "../host/HostApi.h"
+#include "host/HostApi.h"
 
 HWND mainWindow;
 HWND mailListWindow;

@@ -1,10 +1,11 @@
-#include "InputHooks.h"
+#include "navigation/InputHooks.h"
 
-#include "../settings/PluginSettings.h"
-#include "NavigationActions.h"
+#include "navigation/NavigationActions.h"
+#include "settings/PluginSettings.h"
 
 HHOOK mouseHook;
 HHOOK keyboardHook;
+bool sideButtonClaimed[2];
 
 namespace {
 
@@ -37,6 +38,35 @@ bool HandleKeyPress(WPARAM key, LPARAM flags)
     }
 }
 
+// Which side button a mouse message is about: 0 for XBUTTON1 (back), 1 for
+// XBUTTON2 (forward), -1 for any other button number.
+int SideButtonIndex(LPARAM lParam)
+{
+    WORD button = HIWORD(reinterpret_cast<const MOUSEHOOKSTRUCTEX*>(lParam)->mouseData);
+    return button == XBUTTON1 ? 0 : button == XBUTTON2 ? 1 : -1;
+}
+
+// A native side button steps like the key its mouse software would send on
+// the press: back as Alt+Left, forward as Alt+Right. The decision is made
+// at the press and kept for its release, so that a click is either wholly
+// the plug-in's or wholly the client's.
+bool ClaimSideButtonPress(LPARAM lParam)
+{
+    int button = SideButtonIndex(lParam);
+    if (button < 0) return false;
+    bool up = button == 0 ? pluginSettings.send_updown_reverse : !pluginSettings.send_updown_reverse;
+    sideButtonClaimed[button] = SendListKey(up);
+    return sideButtonClaimed[button];
+}
+
+bool ClaimSideButtonRelease(LPARAM lParam)
+{
+    int button = SideButtonIndex(lParam);
+    if (button < 0 || !sideButtonClaimed[button]) return false;
+    sideButtonClaimed[button] = false;
+    return true;
+}
+
 }  // namespace
 
 bool InstallInputHooks()
@@ -59,12 +89,29 @@ void RemoveInputHooks()
 
 LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code >= 0 && wParam == WM_MBUTTONUP) {
-        AdvanceToNextUnread();
-        // A mouse hook that returns nonzero swallows the message; 0 lets the
-        // click reach its window as usual, whatever the later hooks say.
-        CallNextHookEx(mouseHook, code, wParam, lParam);
-        return 0;
+    if (code >= 0) {
+        switch (wParam) {
+        case WM_MBUTTONUP:
+            AdvanceToNextUnread();
+            // A mouse hook that returns nonzero swallows the message; 0 lets
+            // the click reach its window as usual, whatever the later hooks
+            // say.
+            CallNextHookEx(mouseHook, code, wParam, lParam);
+            return 0;
+        // A quick second press of the same button over a window whose class
+        // has CS_DBLCLKS, as the mail list's has, arrives as a double click.
+        case WM_XBUTTONDOWN:
+        case WM_XBUTTONDBLCLK:
+            // A claimed click is swallowed whole, so that the default window
+            // procedure never turns it into WM_APPCOMMAND back or forward.
+            if (ClaimSideButtonPress(lParam)) return 1;
+            break;
+        case WM_XBUTTONUP:
+            if (ClaimSideButtonRelease(lParam)) return 1;
+            break;
+        default:
+            break;
+        }
     }
     return CallNextHookEx(mouseHook, code, wParam, lParam);
 }

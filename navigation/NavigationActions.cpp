@@ -1,8 +1,8 @@
-#include "NavigationActions.h"
+#include "navigation/NavigationActions.h"
 
-#include "../host/HostApi.h"
-#include "../settings/PluginSettings.h"
-#include "HostWindows.h"
+#include "host/HostApi.h"
+#include "settings/PluginSettings.h"
+#include "navigation/HostWindows.h"
 
 DWORD lastAdvanceTick;
 DWORD lastListKeyTick;

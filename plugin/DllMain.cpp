@@ -1,6 +1,6 @@
 // The module's entry point: decides at load whether the plug-in can run in
 // this client at all, and sets it up.
-#include "PluginModule.h"
+#include "plugin/PluginModule.h"
 
 #include "host/HostApi.h"
 #include "host/HostVersion.h"

@@ -1,6 +1,6 @@
 // The callbacks by which the client starts and stops the plug-in and learns
 // who it is.
-#include "PluginModule.h"
+#include "plugin/PluginModule.h"
 
 #include "host/HostInterface.h"
 #include "navigation/HostWindows.h"

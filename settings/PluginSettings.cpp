@@ -1,3 +1,3 @@
-#include "PluginSettings.h"
+#include "settings/PluginSettings.h"
 
 PluginSettings pluginSettings;

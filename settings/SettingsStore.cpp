@@ -1,6 +1,6 @@
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
-#include "PluginSettings.h"
+#include "settings/PluginSettings.h"
 
 #include <string.h>
 

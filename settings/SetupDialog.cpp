@@ -1,7 +1,7 @@
-#include "SetupDialog.h"
+#include "settings/SetupDialog.h"
 
-#include "PluginSettings.h"
-#include "SettingsStore.h"
+#include "settings/PluginSettings.h"
+#include "settings/SettingsStore.h"
 #include "host/HostInterface.h"
 #include "plugin/PluginModule.h"
 #include "resources/resource.h"

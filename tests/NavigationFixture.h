@@ -60,8 +60,15 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return chain.MouseMessages(WM_MBUTTONUP) >= count; }));
     }
 
-    // Longer than the 200 ms repeat guard, with room for a loaded machine.
-    static void WaitOutRepeatGuard() { PumpMessagesFor(450); }
+    // Until both actions' 200 ms repeat guards have passed since their last
+    // accepted trigger, with room for the time the next input takes.
+    static void WaitOutRepeatGuard(DWORD sinceMs = 250)
+    {
+        ASSERT_TRUE(PumpUntil([sinceMs] {
+            DWORD now = GetTickCount();
+            return now - lastAdvanceTick >= sinceMs && now - lastListKeyTick >= sinceMs;
+        }));
+    }
 
     ChainObserver chain;
 };

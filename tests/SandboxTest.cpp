@@ -37,9 +37,17 @@ class SandboxTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string program = folder.File("bkPalvenorSandbox.exe");
-        ASSERT_TRUE(CopyFileA(BuiltSandboxPath().c_str(), program.c_str(), FALSE));
+        ASSERT_TRUE(CopyFileA(BuiltSandboxPath().c_str(), Program().c_str(), FALSE));
         folder.CopyPlugin();
+        StartSandbox();
+    }
+
+    std::string Program() const { return folder.File("bkPalvenorSandbox.exe"); }
+
+    void StartSandbox()
+    {
+        CloseSandboxHandles();
+        std::string program = Program();
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
         std::string commandLine = "\"" + program + "\"";
@@ -57,9 +65,16 @@ protected:
 
     void TearDown() override
     {
-        if (WaitForSingleObject(sandbox.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(sandbox.hProcess, 1);
-        CloseHandle(sandbox.hThread);
-        CloseHandle(sandbox.hProcess);
+        if (sandbox.hProcess && WaitForSingleObject(sandbox.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(sandbox.hProcess, 1);
+        CloseSandboxHandles();
+    }
+
+    void CloseSandboxHandles()
+    {
+        if (sandbox.hThread) CloseHandle(sandbox.hThread);
+        if (sandbox.hProcess) CloseHandle(sandbox.hProcess);
+        sandbox = PROCESS_INFORMATION{};
     }
 
     int Selection() const { return static_cast<int>(SendMessageA(mailList, LB_GETCURSEL, 0, 0)); }
@@ -97,6 +112,21 @@ TEST_F(SandboxTest, AMiddleReleaseMovesToTheNextUnreadMessageAndExitSavesTheSett
     GetExitCodeProcess(sandbox.hProcess, &exitCode);
     EXPECT_EQ(exitCode, 0u);
     EXPECT_EQ(IniValue(folder.File("bkPalvenor.ini"), "send_ctrlspace"), "1");
+}
+
+TEST_F(SandboxTest, TheNativeBackButtonMovesTheSelectionDownOnceTheSideButtonsAreOn)
+{
+    PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(sandbox.hProcess, 10000), WAIT_OBJECT_0);
+    WriteIniValue(folder.File("bkPalvenor.ini"), "send_updown", "1");
+    StartSandbox();
+    ASSERT_EQ(Selection(), 0);
+
+    BringToFront(mainWindow);
+    MoveCursorOver(mailList);
+    SendSideClick(XBUTTON1);
+
+    EXPECT_TRUE(PumpUntil([&] { return Selection() == 1; }));
 }
 
 }  // namespace

@@ -9,8 +9,86 @@
 
 #include <map>
 #include <random>
+#include <vector>
 
 namespace {
+
+// What the user expects of each input, worked out independently of the
+// plug-in: a hook of the test's own, installed after the plug-in's so that
+// it sees every event just before the plug-in does, runs the rules on its
+// own copy of the settings, the guards, the selection and the unread marks.
+struct ExpectedClient {
+    bool nextUnread = true, backspace = false, sideButtons = false, swapped = false;
+    DWORD lastAdvance = 0, lastStep = 0;
+    int selection = 0;
+    std::vector<bool> unread;
+    int clicksSeen = 0;
+    int stepsUp = 0, stepsDown = 0;
+    HHOOK mouseHook = NULL, keyboardHook = NULL;
+
+    bool InFront() const { return GetForegroundWindow() == StandInMainWindow(); }
+
+    void Select(int index)
+    {
+        selection = index;
+        unread[static_cast<size_t>(index)] = false;
+    }
+
+    void Advance()
+    {
+        if (!nextUnread) return;
+        DWORD now = GetTickCount();
+        if (now - lastAdvance < 200) return;
+        lastAdvance = now;
+        if (!InFront()) return;
+        int count = static_cast<int>(unread.size());
+        for (int step = 1; step <= count; ++step) {
+            int index = (selection + step) % count;
+            if (unread[static_cast<size_t>(index)]) return Select(index);
+        }
+    }
+
+    void Step(bool up)
+    {
+        if (!sideButtons) return;
+        DWORD now = GetTickCount();
+        if (now - lastStep < 200) return;
+        lastStep = now;
+        if (!InFront()) return;
+        int last = static_cast<int>(unread.size()) - 1;
+        int next = up ? selection - 1 : selection + 1;
+        if (next < 0 || next > last) return;
+        Select(next);
+        ++(up ? stepsUp : stepsDown);
+    }
+};
+ExpectedClient expected;
+
+LRESULT CALLBACK ExpectMouse(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code >= 0) {
+        WORD button = HIWORD(reinterpret_cast<MOUSEHOOKSTRUCTEX*>(lParam)->mouseData);
+        switch (wParam) {
+        case WM_MBUTTONUP: expected.Advance(); ++expected.clicksSeen; break;
+        case WM_XBUTTONDOWN:
+        case WM_XBUTTONDBLCLK: expected.Step((button == XBUTTON1) == expected.swapped); break;
+        case WM_XBUTTONUP: ++expected.clicksSeen; break;
+        }
+    }
+    return CallNextHookEx(expected.mouseHook, code, wParam, lParam);
+}
+
+LRESULT CALLBACK ExpectKeyboard(int code, WPARAM wParam, LPARAM lParam)
+{
+    bool pressed = !(static_cast<DWORD>(lParam) & 0x80000000UL);
+    bool alt = (lParam & (1L << 29)) != 0;
+    if (code >= 0 && pressed) {
+        if (wParam == VK_BACK && expected.backspace) expected.Advance();
+        if (wParam == VK_LEFT && alt) expected.Step(expected.swapped);
+        if (wParam == VK_RIGHT && alt) expected.Step(!expected.swapped);
+    }
+    return CallNextHookEx(expected.keyboardHook, code, wParam, lParam);
+}
 
 const int settingRounds = 8;
 const int actionsPerRound = 300;
@@ -25,9 +103,36 @@ protected:
         ASSERT_EQ(plugin.OnStart(), 0);
         SendMessageA(StandInMailList(), LB_SETCURSEL, 10, 0);
         for (int index = 0; index < StandInMessageCount(); index += 3) StandInMarkUnread(index);
+
+        expected = ExpectedClient{};
+        expected.selection = 10;
+        for (int index = 0; index < StandInMessageCount(); ++index)
+            expected.unread.push_back(StandInIsUnread(index));
+        DWORD thread = GetCurrentThreadId();
+        expected.mouseHook = SetWindowsHookExA(WH_MOUSE, ExpectMouse, NULL, thread);
+        expected.keyboardHook = SetWindowsHookExA(WH_KEYBOARD, ExpectKeyboard, NULL, thread);
     }
 
-    void TearDown() override { StandInDestroyWindows(); }
+    void TearDown() override
+    {
+        UnhookWindowsHookEx(expected.mouseHook);
+        UnhookWindowsHookEx(expected.keyboardHook);
+        StandInDestroyWindows();
+    }
+
+    // The settings as the file holds them after the dialog; before the
+    // first OK there is no file and the defaults hold.
+    void ExpectTheSettingsOfTheFile()
+    {
+        auto flag = [this](const char* key, bool absent) {
+            std::string value = IniValue(plugin.IniPath(), key);
+            return value == "(absent)" ? absent : value != "0";
+        };
+        expected.nextUnread = flag("send_ctrlspace", true);
+        expected.backspace = flag("send_ctrlspace_key", false);
+        expected.sideButtons = flag("send_updown", false);
+        expected.swapped = flag("send_updown_reverse", false);
+    }
 
     // Opens the setup, clicks some of its enabled boxes at random, and
     // closes it with OK or cancel.
@@ -60,7 +165,7 @@ protected:
     {
         static const WORD letters[] = {'A', 'E', 'K', 'M', 'Q', 'Z', '1', '7'};
         WORD letter = letters[random() % 8];
-        switch (random() % 9) {
+        switch (random() % 11) {
         case 0: {
             RECT list;
             GetWindowRect(StandInMailList(), &list);
@@ -68,7 +173,7 @@ protected:
                          list.top + 10 + static_cast<int>(random() % 100));
             break;
         }
-        case 1: SendMiddleClicks(1); break;
+        case 1: SendMiddleClicks(1); ++clicks; break;
         case 2: SendKeyChord({letter}); ++sent[letter]; break;
         case 3: SendKeyChord({VK_SHIFT, letter}); ++sent[letter]; break;
         case 4: SendKeyChord({VK_BACK}); ++sent[VK_BACK]; break;
@@ -76,6 +181,8 @@ protected:
         case 6: SendKeyChord({VK_MENU, VK_RIGHT}); ++sent[VK_RIGHT]; break;
         case 7: SendKeyChord({VK_LEFT}); ++sent[VK_LEFT]; break;
         case 8: SendKeyChord({VK_CONTROL, VK_MENU, VK_LEFT}); ++sent[VK_LEFT]; break;
+        case 9: SendSideClick(XBUTTON1); ++clicks; break;
+        case 10: SendSideClick(XBUTTON2); ++clicks; break;
         }
         ++actions;
     }
@@ -95,8 +202,9 @@ protected:
     ChainObserver chain;
     MessageBoxCatcher warnings;
     PluginCopy plugin;
-    std::mt19937 generator{20261222};
+    std::mt19937 generator{2};
     std::map<WORD, int> sent;
+    int clicks = 0;  // middle and side clicks
     int actions = 0;
 };
 
@@ -105,23 +213,27 @@ TEST_F(SoakTest, MixedInputWithChangingSettingsLosesNothingAndLeavesNothingBehin
     AccessViolationCounter violations;
     for (int round = 0; round < settingRounds; ++round) {
         ChangeSettingsThroughTheDialog();
+        ExpectTheSettingsOfTheFile();
         PrepareTheClient();
         WindowMessageCounter searchBox(StandInSearchBox());
         sent.clear();
+        clicks = expected.clicksSeen = 0;
         for (int action = 0; action < actionsPerRound; ++action) {
             SendRandomAction();
             if (action % actionsPerBatch == actionsPerBatch - 1) {
-                ASSERT_TRUE(PumpUntil([&] { return AllKeysArrived(searchBox); }, 10000))
+                ASSERT_TRUE(PumpUntil([&] {
+                    return AllKeysArrived(searchBox) && expected.clicksSeen == clicks;
+                }, 10000)) << "round " << round << ", action " << action;
+                ASSERT_EQ(SelectedIndex(StandInMailList()), expected.selection)
                     << "round " << round << ", action " << action;
-                int selection = SelectedIndex(StandInMailList());
-                ASSERT_GE(selection, 0);
-                ASSERT_LT(selection, StandInMessageCount());
                 ASSERT_EQ(GetFocus(), StandInSearchBox());
             }
         }
     }
     EXPECT_GE(actions, settingRounds * actionsPerRound);
     EXPECT_GT(StandInNextUnreadCalls(), 0);
+    EXPECT_GT(expected.stepsUp, 0);
+    EXPECT_GT(expected.stepsDown, 0);
 
     ASSERT_EQ(plugin.OnExit(), 0);
     plugin.Unload();

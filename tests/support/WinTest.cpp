@@ -142,6 +142,32 @@ void SendMiddleButtonDown()
     Send({MouseInput(MOUSEEVENTF_MIDDLEDOWN)});
 }
 
+namespace {
+
+INPUT SideButtonInput(WORD button, DWORD flags)
+{
+    INPUT input = MouseInput(flags);
+    input.mi.mouseData = button;
+    return input;
+}
+
+}  // namespace
+
+void SendSideButtonDown(WORD button)
+{
+    Send({SideButtonInput(button, MOUSEEVENTF_XDOWN)});
+}
+
+void SendSideButtonUp(WORD button)
+{
+    Send({SideButtonInput(button, MOUSEEVENTF_XUP)});
+}
+
+void SendSideClick(WORD button)
+{
+    Send({SideButtonInput(button, MOUSEEVENTF_XDOWN), SideButtonInput(button, MOUSEEVENTF_XUP)});
+}
+
 void ClickAt(POINT point)
 {
     SetCursorPos(point.x, point.y);
@@ -189,26 +215,38 @@ void TypeText(const char* text)
 
 namespace {
 
-HHOOK observerMouseHook;
-HHOOK observerKeyboardHook;
-std::map<WPARAM, int> observedMouse;
-std::map<WPARAM, int> observedPresses;
-std::map<WPARAM, int> observedReleases;
+// What one observer has seen. A hook procedure is not told which hook it runs
+// for, so each observer slot has a procedure of its own.
+struct Observed {
+    HHOOK mouseHook;
+    HHOOK keyboardHook;
+    std::map<WPARAM, int> mouse;
+    std::map<WPARAM, int> presses;
+    std::map<WPARAM, int> releases;
+    bool inUse;
+};
+const int observerSlots = 2;
+Observed observed[observerSlots];
 
+template <int Slot>
 LRESULT CALLBACK ObserveMouse(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION) ++observedMouse[wParam];
-    return CallNextHookEx(observerMouseHook, code, wParam, lParam);
+    if (code == HC_ACTION) ++observed[Slot].mouse[wParam];
+    return CallNextHookEx(observed[Slot].mouseHook, code, wParam, lParam);
 }
 
+template <int Slot>
 LRESULT CALLBACK ObserveKeyboard(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HC_ACTION) {
         bool released = (static_cast<DWORD>(lParam) & 0x80000000UL) != 0;
-        ++(released ? observedReleases : observedPresses)[wParam];
+        ++(released ? observed[Slot].releases : observed[Slot].presses)[wParam];
     }
-    return CallNextHookEx(observerKeyboardHook, code, wParam, lParam);
+    return CallNextHookEx(observed[Slot].keyboardHook, code, wParam, lParam);
 }
+
+const HOOKPROC mouseObservers[observerSlots] = {ObserveMouse<0>, ObserveMouse<1>};
+const HOOKPROC keyboardObservers[observerSlots] = {ObserveKeyboard<0>, ObserveKeyboard<1>};
 
 int CountOf(const std::map<WPARAM, int>& counts, WPARAM key)
 {
@@ -220,27 +258,31 @@ int CountOf(const std::map<WPARAM, int>& counts, WPARAM key)
 
 ChainObserver::ChainObserver()
 {
+    while (slot_ < observerSlots - 1 && observed[slot_].inUse) ++slot_;
+    observed[slot_].inUse = true;
     Clear();
     DWORD thread = GetCurrentThreadId();
-    observerMouseHook = SetWindowsHookExA(WH_MOUSE, ObserveMouse, NULL, thread);
-    observerKeyboardHook = SetWindowsHookExA(WH_KEYBOARD, ObserveKeyboard, NULL, thread);
+    observed[slot_].mouseHook = SetWindowsHookExA(WH_MOUSE, mouseObservers[slot_], NULL, thread);
+    observed[slot_].keyboardHook =
+        SetWindowsHookExA(WH_KEYBOARD, keyboardObservers[slot_], NULL, thread);
 }
 
 ChainObserver::~ChainObserver()
 {
-    UnhookWindowsHookEx(observerMouseHook);
-    UnhookWindowsHookEx(observerKeyboardHook);
+    UnhookWindowsHookEx(observed[slot_].mouseHook);
+    UnhookWindowsHookEx(observed[slot_].keyboardHook);
+    observed[slot_].inUse = false;
 }
 
-int ChainObserver::MouseMessages(WPARAM message) const { return CountOf(observedMouse, message); }
-int ChainObserver::KeyPresses(WPARAM key) const { return CountOf(observedPresses, key); }
-int ChainObserver::KeyReleases(WPARAM key) const { return CountOf(observedReleases, key); }
+int ChainObserver::MouseMessages(WPARAM message) const { return CountOf(observed[slot_].mouse, message); }
+int ChainObserver::KeyPresses(WPARAM key) const { return CountOf(observed[slot_].presses, key); }
+int ChainObserver::KeyReleases(WPARAM key) const { return CountOf(observed[slot_].releases, key); }
 
 void ChainObserver::Clear()
 {
-    observedMouse.clear();
-    observedPresses.clear();
-    observedReleases.clear();
+    observed[slot_].mouse.clear();
+    observed[slot_].presses.clear();
+    observed[slot_].releases.clear();
 }
 
 namespace {

@@ -33,6 +33,10 @@ void MoveCursorOver(HWND window);
 // Presses and releases the middle button, count times in one batch.
 void SendMiddleClicks(int count = 1);
 void SendMiddleButtonDown();
+// The mouse's native side buttons: XBUTTON1 (back) or XBUTTON2 (forward).
+void SendSideButtonDown(WORD button);
+void SendSideButtonUp(WORD button);
+void SendSideClick(WORD button);
 // Clicks the left button over the centre of the window, as a user would, and
 // waits until the window has taken the release.
 void ClickOn(HWND window);
@@ -54,7 +58,8 @@ void TypeText(const char* text);
 
 // Mouse and keyboard hooks that record what reaches them. Installed before
 // the plug-in's hooks, they run after them: what they see was passed down the
-// chain.
+// chain. Installed after them, they see every event before the plug-in does.
+// Two may live at once.
 class ChainObserver {
 public:
     ChainObserver();
@@ -64,6 +69,9 @@ public:
     int KeyPresses(WPARAM key) const;
     int KeyReleases(WPARAM key) const;
     void Clear();
+
+private:
+    int slot_ = 0;
 };
 
 // Counts the messages a window receives, by subclassing it.
