@@ -13,10 +13,11 @@ HINSTANCE pluginModule;
 namespace {
 
 // Shown while the module is being loaded, before the client has a window the
-// user could attend to, so it is system-modal and has no owner.
-void TellLoadFailure(const char* text, const char* caption)
+// user could attend to, so it is system-modal and has no owner. Wide, so
+// that the Japanese reads as such whatever the ANSI code page is.
+void TellLoadFailure(const wchar_t* text, const wchar_t* caption)
 {
-    MessageBoxA(NULL, text, caption, MB_SYSTEMMODAL);
+    MessageBoxW(NULL, text, caption, MB_SYSTEMMODAL);
 }
 
 BOOL AttachToHost(HINSTANCE instance)
@@ -27,8 +28,8 @@ BOOL AttachToHost(HINSTANCE instance)
     pluginModule = instance;
 
     if (!IsSupportedHostVersion(hostApi.BKA_GetVersion())) {
-        TellLoadFailure("bkPalvenor は B2 の Ver 2.05.00 以降でないと動作しません。",
-                        "version check error.");
+        TellLoadFailure(L"bkPalvenor は B2 の Ver 2.05.00 以降でないと動作しません。",
+                        L"version check error.");
         return FALSE;
     }
 
@@ -36,7 +37,7 @@ BOOL AttachToHost(HINSTANCE instance)
 
     if (!InstallInputHooks()) {
         RemoveInputHooks();
-        TellLoadFailure("error", "hook failure.");
+        TellLoadFailure(L"error", L"hook failure.");
         return FALSE;
     }
     return TRUE;

@@ -1,10 +1,11 @@
-// The callbacks by which the client starts and stops the plug-in and learns
-// who it is.
+// The callbacks by which the client starts and stops the plug-in, opens its
+// setup and learns who it is.
 #include "plugin/PluginModule.h"
 
 #include "host/HostInterface.h"
 #include "navigation/HostWindows.h"
 #include "settings/SettingsStore.h"
+#include "settings/SetupDialog.h"
 
 extern "C" int WINAPI BKC_OnStart()
 {
@@ -19,6 +20,14 @@ extern "C" int WINAPI BKC_OnExit()
     // the user's file overwritten with settings that were never read.
     if (settingsLoaded) SaveSettings();
     return 0;
+}
+
+extern "C" int WINAPI BKC_OnPlugInSetup(HWND parent)
+{
+    wchar_t title[64];
+    wsprintfW(title, L"bkPalvenor Ver %s", pluginVersionW);
+    OpenSetupDialog(pluginModule, parent, title);
+    return 1;
 }
 
 extern "C" int WINAPI BKC_OnPlugInInfo(PluginInfoRecord* info)

@@ -10,4 +10,5 @@ extern HINSTANCE pluginModule;
 inline constexpr char pluginName[] = "Becky! Palvenor Plugin";
 inline constexpr char pluginVendor[] = "Program Team SELVANTO";
 inline constexpr char pluginVersion[] = "2.0";
+inline constexpr wchar_t pluginVersionW[] = L"2.0";
 inline constexpr char pluginDescription[] = "mail をマウスだけで読めるようになります。";

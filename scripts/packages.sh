@@ -35,3 +35,33 @@ need_packages() {
     apt-get update -q
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 }
+
+# need_locales NAME... makes sure the Linux locales (such as ja_JP.UTF-8)
+# exist, generating the missing ones from the package locales as root; as
+# another user it says what to run and stops. Wine maps file names through
+# the Linux locale: without a UTF-8 one it cannot name a file in any
+# characters but ASCII.
+missing_locales() {
+    available=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')
+    for name in "$@"; do
+        wanted=$(echo "$name" | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')
+        echo "$available" | grep -qx "$wanted" || printf '%s ' "$name"
+    done
+}
+
+need_locales() {
+    need_packages locales
+    missing=$(missing_locales "$@")
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing locales. Run as root, then try again:" >&2
+        for name in $missing; do
+            echo "  localedef -i ${name%%.*} -f UTF-8 $name" >&2
+        done
+        exit 1
+    fi
+    for name in $missing; do
+        echo "Generating the locale $name"
+        localedef -i "${name%%.*}" -f UTF-8 "$name"
+    done
+}

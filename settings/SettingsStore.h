@@ -4,11 +4,12 @@
 
 #include <windows.h>
 
-// The file's full path, fixed once at load. Empty when the module's path is
-// too long to name the file: the settings then live in memory only, since a
-// cut-short path names some other file and the platform looks for a bare or
-// empty name in the Windows folder.
-extern char SettingsPath[MAX_PATH];
+// The file's full path, fixed once at load, in UTF-16 so that any folder
+// name works. Empty when the module's path is too long to name the file in
+// 260 units: the settings then live in memory only, since a cut-short path
+// names some other file and the platform looks for a bare or empty name in
+// the Windows folder.
+extern wchar_t SettingsPath[MAX_PATH];
 
 // Whether LoadSettings has run, so that settings never loaded are never
 // written over the user's file.

@@ -2,24 +2,24 @@
 
 #include "settings/PluginSettings.h"
 #include "settings/SettingsStore.h"
-#include "host/HostInterface.h"
-#include "plugin/PluginModule.h"
 #include "resources/resource.h"
 
 HWND setupDialog;
 
 namespace {
 
-const char warningCaption[] = "注意";
+// Shown through the wide functions, so that they read as Japanese whatever
+// the system's ANSI code page is.
+const wchar_t warningCaption[] = L"注意";
 
-const char sideButtonWarning[] =
-    "この設定を有効にした場合はツール→全般的な設定のショートカットキーの\n"
-    "コマンド GoBack GoFoward から ALT+Left , ALT+Right を削除してください\n"
-    "ALT+Left , ALT+Right が定義されたままの場合、正常に動作しません。";
+const wchar_t sideButtonWarning[] =
+    L"この設定を有効にした場合はツール→全般的な設定のショートカットキーの\n"
+    L"コマンド GoBack GoFoward から ALT+Left , ALT+Right を削除してください\n"
+    L"ALT+Left , ALT+Right が定義されたままの場合、正常に動作しません。";
 
-const char backspaceWarning[] =
-    "BS (Backspace) で次の未読へと進むようになります。マウスの\n"
-    "任意のボタンに BS (Backspace) を設定してください。";
+const wchar_t backspaceWarning[] =
+    L"BS (Backspace) で次の未読へと進むようになります。マウスの\n"
+    L"任意のボタンに BS (Backspace) を設定してください。";
 
 bool IsChecked(HWND dialog, int control)
 {
@@ -42,9 +42,9 @@ void EnableTriggers(HWND dialog, bool enabled)
     Enable(dialog, IDC_TRIGGER_BACKSPACE, enabled);
 }
 
-void Warn(HWND dialog, const char* text)
+void Warn(HWND dialog, const wchar_t* text)
 {
-    MessageBoxA(dialog, text, warningCaption, MB_ICONWARNING);
+    MessageBoxW(dialog, text, warningCaption, MB_ICONWARNING);
 }
 
 // A choice that matters only under a checked box is disabled while the box
@@ -127,16 +127,13 @@ void CloseSetupDialog()
     if (setupDialog) DestroyWindow(setupDialog);
 }
 
-extern "C" int WINAPI BKC_OnPlugInSetup(HWND parent)
+void OpenSetupDialog(HINSTANCE module, HWND parent, const wchar_t* title)
 {
-    if (setupDialog) return 1;
+    if (setupDialog) return;
 
-    setupDialog = CreateDialogParamA(pluginModule, MAKEINTRESOURCEA(IDD_SETUP), parent,
-                                     SetupDialogProc, 0);
-    if (setupDialog) {
-        char title[64];
-        wsprintfA(title, "bkPalvenor Ver %s", pluginVersion);
-        SetWindowTextA(setupDialog, title);
-    }
-    return 1;
+    // Created as a Unicode window, so that its labels come out of the
+    // template as the Japanese they are on any system; through the ANSI
+    // function they would pass the ANSI code page and could become '?'.
+    setupDialog = CreateDialogParamW(module, MAKEINTRESOURCEW(IDD_SETUP), parent, SetupDialogProc, 0);
+    if (setupDialog) SetWindowTextW(setupDialog, title);
 }

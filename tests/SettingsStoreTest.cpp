@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <string.h>
+#include <wchar.h>
 
 namespace {
 
@@ -13,11 +13,11 @@ std::string SettingsPathForModuleAt(const std::string& modulePath)
 {
     HMODULE module = MapWithoutRunning(modulePath);
     EXPECT_NE(module, nullptr) << modulePath;
-    memset(SettingsPath, 'x', sizeof SettingsPath);
+    for (wchar_t& unit : SettingsPath) unit = L'x';
     SetSettingsPathFromModule(module);
     FreeLibrary(module);
-    EXPECT_NE(memchr(SettingsPath, '\0', sizeof SettingsPath), nullptr) << "unterminated";
-    return SettingsPath;
+    EXPECT_NE(wmemchr(SettingsPath, L'\0', MAX_PATH), nullptr) << "unterminated";
+    return Utf8(SettingsPath);
 }
 
 struct PathCase {
@@ -32,7 +32,7 @@ TEST_P(SettingsPathTest, FollowsTheModulePathUpToItsLastDot)
 {
     ScratchFolder scratch;
     std::string folder = scratch.File(GetParam().subfolder);
-    CreateDirectoryA(folder.c_str(), NULL);
+    ASSERT_TRUE(scratch.MakeFolder(GetParam().subfolder));
     scratch.CopyPlugin(std::string(GetParam().subfolder) + "\\" + GetParam().moduleName);
 
     EXPECT_EQ(SettingsPathForModuleAt(folder + "\\" + GetParam().moduleName),
@@ -46,12 +46,15 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"with.dot", "bkPalvenor", "with.ini"},
                     PathCase{"plain", "bkPalvenor", "plain\\bkPalvenor.ini"},
                     PathCase{"plain", "bkPalvenor.plugin.dll", "plain\\bkPalvenor.plugin.ini"},
-                    PathCase{"plain", "bkPalvenor.d", "plain\\bkPalvenor.ini"}));
+                    PathCase{"plain", "bkPalvenor.d", "plain\\bkPalvenor.ini"},
+                    PathCase{"メール.箱", "bkPalvenor", "メール.ini"},
+                    PathCase{"메일", "bkPalvenor.dll", "메일\\bkPalvenor.ini"}));
 
 struct LengthCase {
-    size_t modulePathLength;
+    size_t modulePathLength;  // in UTF-16 units
     const char* moduleName;
     bool fits;
+    const char* padding;  // the character the folders are named with
 };
 
 class SettingsPathLengthTest : public testing::TestWithParam<LengthCase> {};
@@ -59,9 +62,9 @@ class SettingsPathLengthTest : public testing::TestWithParam<LengthCase> {};
 TEST_P(SettingsPathLengthTest, IsLeftEmptyRatherThanCutShort)
 {
     const std::string name = GetParam().moduleName;
-    ScratchFolder scratch(GetParam().modulePathLength - name.size() - 1);
+    ScratchFolder scratch(GetParam().modulePathLength - name.size() - 1, GetParam().padding);
     std::string modulePath = scratch.CopyPlugin(name);
-    ASSERT_EQ(modulePath.size(), GetParam().modulePathLength);
+    ASSERT_EQ(Utf16Length(modulePath), GetParam().modulePathLength);
 
     std::string settingsPath = SettingsPathForModuleAt(modulePath);
 
@@ -72,22 +75,28 @@ TEST_P(SettingsPathLengthTest, IsLeftEmptyRatherThanCutShort)
     }
 }
 
-// The settings path needs its terminator inside 260 bytes.
+// The settings path needs its terminator inside 260 UTF-16 units. Folders
+// named in Japanese take 3 bytes a character in UTF-8 and 2 in code page
+// 932, but one unit, as an ASCII letter does.
 INSTANTIATE_TEST_SUITE_P(
     NearTheLimit, SettingsPathLengthTest,
-    testing::Values(LengthCase{259, "bkPalvenor.dll", true},   // ".dll" becomes ".ini"
-                    LengthCase{258, "bkPalvenor.d", false},    // would grow by two
-                    LengthCase{255, "bkPalvenor.d", true},
-                    LengthCase{256, "bkPalvenor", false},      // ".ini" appended
-                    LengthCase{255, "bkPalvenor", true},
-                    LengthCase{260, "bkPalvenor.dll", false},  // the module path itself is cut
-                    LengthCase{300, "bkPalvenor.dll", false}));
+    testing::Values(LengthCase{259, "bkPalvenor.dll", true, "p"},   // ".dll" becomes ".ini"
+                    LengthCase{258, "bkPalvenor.d", false, "p"},    // would grow by two
+                    LengthCase{255, "bkPalvenor.d", true, "p"},
+                    LengthCase{256, "bkPalvenor", false, "p"},      // ".ini" appended
+                    LengthCase{255, "bkPalvenor", true, "p"},
+                    LengthCase{260, "bkPalvenor.dll", false, "p"},  // the module path itself is cut
+                    LengthCase{300, "bkPalvenor.dll", false, "p"},
+                    LengthCase{259, "bkPalvenor.dll", true, "メ"},
+                    LengthCase{256, "bkPalvenor", false, "メ"},
+                    LengthCase{255, "bkPalvenor", true, "메"},
+                    LengthCase{260, "bkPalvenor.dll", false, "メ"}));
 
 // Loading and saving ------------------------------------------------------
 
 class SettingsFileTest : public testing::Test {
 protected:
-    void UseSettingsFile(const std::string& path) { lstrcpyA(SettingsPath, path.c_str()); }
+    void UseSettingsFile(const std::string& path) { lstrcpyW(SettingsPath, Utf16(path).c_str()); }
     std::string Ini() const { return scratch.File("bkPalvenor.ini"); }
 
     ScratchFolder scratch;
@@ -156,7 +165,7 @@ TEST_F(SettingsFileTest, AMissingFolderIsIgnoredAndMemoryStaysAsItIs)
 
 TEST_F(SettingsFileTest, WithoutAPathSettingsLiveInMemoryOnly)
 {
-    SettingsPath[0] = '\0';
+    SettingsPath[0] = L'\0';
     pluginSettings = PluginSettings{false, 7, true, true};
 
     SaveSettings();

@@ -2,32 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace {
-
-std::wstring Widen(const std::string& text)
-{
-    std::wstring wide(text.size() + 1, L'\0');
-    int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &wide[0],
-                                     static_cast<int>(wide.size()));
-    wide.resize(length > 0 ? static_cast<size_t>(length - 1) : 0);
-    return wide;
-}
 
 // The platform's long-path form, which lifts the 260-character limit.
 std::wstring LongPath(const std::string& path)
 {
-    return L"\\\\?\\" + Widen(path);
+    return L"\\\\?\\" + Utf16(path);
 }
 
 std::string TemporaryFolder()
 {
-    char path[MAX_PATH];
-    DWORD length = GetTempPathA(MAX_PATH, path);
-    if (length && path[length - 1] == '\\') path[length - 1] = '\0';
-    return path;
+    wchar_t path[MAX_PATH];
+    DWORD length = GetTempPathW(MAX_PATH, path);
+    if (length && path[length - 1] == L'\\') path[length - 1] = L'\0';
+    return Utf8(path);
 }
 
 std::string UniqueName()
@@ -61,26 +49,56 @@ void RemoveTree(const std::wstring& folder)
 
 }  // namespace
 
+std::wstring Utf16(const std::string& text)
+{
+    std::wstring wide(text.size() + 1, L'\0');
+    int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, &wide[0],
+                                     static_cast<int>(wide.size()));
+    wide.resize(length > 0 ? static_cast<size_t>(length - 1) : 0);
+    return wide;
+}
+
+std::string Utf8(const std::wstring& text)
+{
+    std::string bytes(text.size() * 3 + 1, '\0');
+    int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &bytes[0],
+                                     static_cast<int>(bytes.size()), NULL, NULL);
+    bytes.resize(length > 0 ? static_cast<size_t>(length - 1) : 0);
+    return bytes;
+}
+
+size_t Utf16Length(const std::string& text)
+{
+    return Utf16(text).size();
+}
+
 std::string BuiltPluginPath()
 {
-    char path[MAX_PATH];
-    GetModuleFileNameA(NULL, path, MAX_PATH);
-    std::string folder = path;
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(NULL, path, MAX_PATH);
+    std::string folder = Utf8(path);
     return folder.substr(0, folder.rfind('\\')) + "\\bkPalvenor.dll";
 }
 
-ScratchFolder::ScratchFolder(size_t pathLength)
+ScratchFolder::ScratchFolder(size_t pathLength, const std::string& padding)
 {
     top_ = TemporaryFolder() + "\\" + UniqueName();
     path_ = top_;
     CreateDirectoryW(LongPath(path_).c_str(), NULL);
-    // Nested folders of at most 100 characters each, padded to the length.
-    while (path_.size() < pathLength) {
-        size_t room = pathLength - path_.size() - 1;
+    // Nested folders of at most 100 units each, padded to the length.
+    while (Utf16Length(path_) < pathLength) {
+        size_t room = pathLength - Utf16Length(path_) - 1;
         if (room > 100) room = room >= 200 ? 100 : room / 2;
-        path_ += "\\" + std::string(room ? room : 1, 'p');
+        std::string name;
+        for (size_t i = 0; i < (room ? room : 1); ++i) name += padding;
+        path_ += "\\" + name;
         CreateDirectoryW(LongPath(path_).c_str(), NULL);
     }
+}
+
+bool ScratchFolder::MakeFolder(const std::string& name) const
+{
+    return CreateDirectoryW(LongPath(File(name)).c_str(), NULL) != FALSE;
 }
 
 ScratchFolder::~ScratchFolder()
@@ -102,20 +120,22 @@ HMODULE MapWithoutRunning(const std::string& path)
     // ".dll"; the long-path form would take that '.' literally.
     std::string name = path.substr(path.rfind('\\') + 1);
     if (name.find('.') == std::string::npos)
-        return LoadLibraryExA((path + ".").c_str(), NULL, DONT_RESOLVE_DLL_REFERENCES);
+        return LoadLibraryExW(Utf16(path + ".").c_str(), NULL, DONT_RESOLVE_DLL_REFERENCES);
     return LoadLibraryExW(LongPath(path).c_str(), NULL, DONT_RESOLVE_DLL_REFERENCES);
 }
 
 std::string IniValue(const std::string& iniPath, const char* key)
 {
-    char value[64];
-    GetPrivateProfileStringA("main", key, "(absent)", value, sizeof value, iniPath.c_str());
-    return value;
+    wchar_t value[64];
+    GetPrivateProfileStringW(L"main", Utf16(key).c_str(), L"(absent)", value, 64,
+                             Utf16(iniPath).c_str());
+    return Utf8(value);
 }
 
 void WriteIniValue(const std::string& iniPath, const char* key, const char* value)
 {
-    WritePrivateProfileStringA("main", key, value, iniPath.c_str());
+    WritePrivateProfileStringW(L"main", Utf16(key).c_str(), Utf16(value).c_str(),
+                               Utf16(iniPath).c_str());
 }
 
 bool FileExists(const std::string& path)
@@ -125,13 +145,63 @@ bool FileExists(const std::string& path)
 
 std::string FileText(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    std::string text;
+    HANDLE file = CreateFileW(LongPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, NULL,
+                              OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE) return text;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, NULL) && read) text.append(buffer, read);
+    CloseHandle(file);
+    return text;
+}
+
+void WriteFileText(const std::string& path, const std::string& text)
+{
+    HANDLE file = CreateFileW(LongPath(path).c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+    DWORD written = 0;
+    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, NULL);
+    CloseHandle(file);
+}
+
+namespace {
+
+void CollectFilesNamed(const std::wstring& folder, const std::wstring& name,
+                       std::vector<std::string>& found)
+{
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        std::wstring entryName = entry.cFileName;
+        if (entryName == L"." || entryName == L"..") continue;
+        std::wstring path = folder + L"\\" + entryName;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) continue;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            CollectFilesNamed(path, name, found);
+        } else if (lstrcmpiW(entryName.c_str(), name.c_str()) == 0) {
+            found.push_back(Utf8(path.substr(4)));
+        }
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
+}
+
+}  // namespace
+
+std::vector<std::string> FilesNamed(const std::string& folder, const std::string& name)
+{
+    std::vector<std::string> found;
+    CollectFilesNamed(LongPath(folder), Utf16(name), found);
+    return found;
 }
 
 PluginCopy::PluginCopy() : dllPath_(folder_.CopyPlugin()) {}
+
+PluginCopy::PluginCopy(const std::string& subfolder)
+    : dllPath_((folder_.MakeFolder(subfolder), folder_.CopyPlugin(subfolder + "\\bkPalvenor.dll")))
+{
+}
 
 PluginCopy::~PluginCopy()
 {
@@ -140,7 +210,7 @@ PluginCopy::~PluginCopy()
 
 bool PluginCopy::Load()
 {
-    module_ = LoadLibraryA(dllPath_.c_str());
+    module_ = LoadLibraryW(Utf16(dllPath_).c_str());
     loadError_ = module_ ? 0 : GetLastError();
     return module_ != NULL;
 }

@@ -7,20 +7,29 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
+
+// Paths and texts are UTF-8 in std::string, so that a test can name any
+// folder Windows allows; they reach the platform through its wide functions.
+std::wstring Utf16(const std::string& text);
+std::string Utf8(const std::wstring& text);
+size_t Utf16Length(const std::string& text);
 
 // The plug-in as built, beside the test programs.
 std::string BuiltPluginPath();
 
 // A new, empty folder under the temporary folder whose full path has exactly
-// the given length (at least that of the temporary folder and some more), made
-// with long-path names where it must be. Removed with everything in it when
-// the object goes.
+// the given length in UTF-16 units (at least that of the temporary folder and
+// some more), padded with folders named by repeating the padding character,
+// made with long-path names where it must be. Removed with everything in it
+// when the object goes.
 class ScratchFolder {
 public:
-    explicit ScratchFolder(size_t pathLength = 0);
+    explicit ScratchFolder(size_t pathLength = 0, const std::string& padding = "p");
     ~ScratchFolder();
     const std::string& Path() const { return path_; }
     std::string File(const std::string& name) const { return path_ + "\\" + name; }
+    bool MakeFolder(const std::string& name) const;
     // Copies the built plug-in into the folder under the name.
     std::string CopyPlugin(const std::string& name = "bkPalvenor.dll") const;
 
@@ -38,11 +47,16 @@ std::string IniValue(const std::string& iniPath, const char* key);
 void WriteIniValue(const std::string& iniPath, const char* key, const char* value);
 bool FileExists(const std::string& path);
 std::string FileText(const std::string& path);
+void WriteFileText(const std::string& path, const std::string& text);
+// Every file of the name anywhere below the folder.
+std::vector<std::string> FilesNamed(const std::string& folder, const std::string& name);
 
 // A copy of the plug-in, loaded and called the way the client does.
 class PluginCopy {
 public:
     PluginCopy();
+    // The copy in a subfolder of that name of its own folder.
+    explicit PluginCopy(const std::string& subfolder);
     ~PluginCopy();
 
     bool Load();
@@ -57,7 +71,7 @@ public:
     int OnPlugInInfo(PluginInfoRecord* info);
 
     std::string DllPath() const { return dllPath_; }
-    std::string IniPath() const { return folder_.File("bkPalvenor.ini"); }
+    std::string IniPath() const { return dllPath_.substr(0, dllPath_.rfind('\\')) + "\\bkPalvenor.ini"; }
     const ScratchFolder& Folder() const { return folder_; }
 
 private:
