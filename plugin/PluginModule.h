@@ -1,6 +1,8 @@
 // The plug-in module itself: its instance and the texts it names itself by.
 #pragma once
 
+#include "resources/PluginVersion.h"
+
 #include <windows.h>
 
 // The plug-in's own instance, saved at load; its resources live here.
@@ -9,6 +11,14 @@ extern HINSTANCE pluginModule;
 // Shown by the client in its plug-in list and in the setup dialog's title.
 inline constexpr char pluginName[] = "Becky! Palvenor Plugin";
 inline constexpr char pluginVendor[] = "Program Team SELVANTO";
-inline constexpr char pluginVersion[] = "2.0";
-inline constexpr wchar_t pluginVersionW[] = L"2.0";
-inline constexpr char pluginDescription[] = "mail をマウスだけで読めるようになります。";
+inline constexpr char pluginVersion[] = BKPALVENOR_VERSION_TEXT;
+inline constexpr wchar_t pluginVersionW[] = L"" BKPALVENOR_VERSION_TEXT;
+// The client's record holds 8-bit code page 932 text. Written as bytes, so
+// that no compiler's source or execution character set can change them.
+inline constexpr char pluginDescription[] =
+    "mail "
+    "\x82\xF0\x83\x7D\x83\x45\x83\x58"          // をマウス
+    "\x82\xBE\x82\xAF\x82\xC5"                  // だけで
+    "\x93\xC7\x82\xDF\x82\xE9"                  // 読める
+    "\x82\xE6\x82\xA4\x82\xC9"                  // ように
+    "\x82\xC8\x82\xE8\x82\xDC\x82\xB7\x81\x42";  // なります。

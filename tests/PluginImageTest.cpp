@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
     }
     const IMAGE_NT_HEADERS32* Headers() const
     {
-        return At<IMAGE_NT_HEADERS32>(At<IMAGE_DOS_HEADER>(0)->e_lfanew);
+        return At<IMAGE_NT_HEADERS32>(static_cast<DWORD>(At<IMAGE_DOS_HEADER>(0)->e_lfanew));
     }
     const IMAGE_DATA_DIRECTORY& Directory(int entry) const
     {
@@ -43,12 +44,12 @@ TEST_F(PluginImageTest, IsA32BitDllWithoutATimestamp)
     EXPECT_EQ(Headers()->FileHeader.TimeDateStamp, 0u);
 }
 
+// Judged by what the client and the loader see, ordinal to function, not by
+// the base number the linker happened to choose.
 TEST_F(PluginImageTest, ExportsExactlyTheFourCallbacksAtTheirOrdinals)
 {
     const auto* exports = At<IMAGE_EXPORT_DIRECTORY>(Directory(IMAGE_DIRECTORY_ENTRY_EXPORT).VirtualAddress);
     EXPECT_STREQ(At<char>(exports->Name), "bkPalvenor.dll");
-    ASSERT_EQ(exports->Base, 1u);
-    ASSERT_EQ(exports->NumberOfFunctions, 14u);
 
     std::map<std::string, DWORD> ordinals;
     const DWORD* names = At<DWORD>(exports->AddressOfNames);
@@ -60,9 +61,18 @@ TEST_F(PluginImageTest, ExportsExactlyTheFourCallbacksAtTheirOrdinals)
                                                       {"BKC_OnPlugInSetup", 13},
                                                       {"BKC_OnPlugInInfo", 14}}));
 
+    std::set<DWORD> used;
     const DWORD* functions = At<DWORD>(exports->AddressOfFunctions);
-    for (DWORD ordinal = 3; ordinal <= 12; ++ordinal)
-        EXPECT_EQ(functions[ordinal - exports->Base], 0u) << "ordinal " << ordinal;
+    for (DWORD i = 0; i < exports->NumberOfFunctions; ++i)
+        if (functions[i]) used.insert(exports->Base + i);
+    EXPECT_EQ(used, (std::set<DWORD>{1, 2, 13, 14})) << "no other ordinal leads anywhere";
+
+    const std::pair<WORD, const char*> byOrdinal[] = {
+        {1, "BKC_OnStart"}, {2, "BKC_OnExit"}, {13, "BKC_OnPlugInSetup"}, {14, "BKC_OnPlugInInfo"}};
+    for (const auto& entry : byOrdinal)
+        EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(image, MAKEINTRESOURCEA(entry.first))),
+                  reinterpret_cast<void*>(GetProcAddress(image, entry.second)))
+            << "ordinal " << entry.first;
 }
 
 TEST_F(PluginImageTest, ImportsNothingButSystemDlls)
@@ -75,6 +85,48 @@ TEST_F(PluginImageTest, ImportsNothingButSystemDlls)
         imported.insert(name);
     }
     EXPECT_EQ(imported, (std::set<std::string>{"KERNEL32.DLL", "MSVCRT.DLL", "USER32.DLL"}));
+}
+
+// What Windows shows under the file's Properties, Details.
+TEST(PluginVersionResourceTest, NamesTheFileItsVersionAndItsMakerInJapaneseUnicode)
+{
+    std::wstring path = Utf16(BuiltPluginPath());
+    DWORD size = GetFileVersionInfoSizeW(path.c_str(), NULL);
+    ASSERT_GT(size, 0u);
+    std::vector<BYTE> info(size);
+    ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, info.data()));
+
+    VS_FIXEDFILEINFO* fixed = NULL;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(0, 2)) << "2.0";
+    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
+    EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(0, 2));
+    EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_DLL));
+
+    WORD* translation = NULL;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation",
+                               reinterpret_cast<void**>(&translation), &length));
+    ASSERT_GE(length, 4u);
+    EXPECT_EQ(translation[0], 0x0411) << "Japanese";
+    EXPECT_EQ(translation[1], 1200) << "Unicode";
+
+    const std::pair<const wchar_t*, const wchar_t*> strings[] = {
+        {L"FileDescription", L"bkPalvenor"},
+        {L"ProductName", L"bkPalvenor"},
+        {L"CompanyName", L"Program Team SELVANTO"},
+        {L"InternalName", L"bkPalvenor.dll"},
+        {L"OriginalFilename", L"bkPalvenor.dll"},
+        {L"FileVersion", L"2.0"},
+        {L"ProductVersion", L"2.0"},
+    };
+    for (const auto& entry : strings) {
+        std::wstring key = std::wstring(L"\\StringFileInfo\\041104B0\\") + entry.first;
+        wchar_t* value = NULL;
+        ASSERT_TRUE(VerQueryValueW(info.data(), key.c_str(), reinterpret_cast<void**>(&value), &length))
+            << Utf8(entry.first);
+        EXPECT_EQ(std::wstring(value), entry.second) << Utf8(entry.first);
+    }
 }
 
 }  // namespace
