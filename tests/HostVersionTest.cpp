@@ -19,6 +19,9 @@ const VersionCase versionCases[] = {
     {"2.04.99", false},
     {"2.00.06", false},
     {"3.00.00", false},
+    {"3.05.00", false},  // only major version 2
+    {"3.10.00", false},
+    {"9.99.99", false},
     {"1.26.03", false},
     {"x.05.00", false},  // a non-digit major reads as 0
     {"2.xx.00", false},  // no digits read as 0

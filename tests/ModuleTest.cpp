@@ -49,7 +49,6 @@ TEST_F(ModuleTest, AnAcceptedClientGetsWorkingNavigationFromStartOn)
     EXPECT_EQ(StandInNextUnreadCalls(), 0) << "every setting is off before start";
     EXPECT_EQ(Selection(), 5);
 
-    PumpMessagesFor(300);
     EXPECT_EQ(plugin.OnStart(), 0);
     ClickMiddleAndPressAltLeft();
     EXPECT_EQ(StandInNextUnreadCalls(), 1);
@@ -119,6 +118,70 @@ TEST_P(OldClientTest, IsToldOnceInASystemModalBoxAndLeftWithoutHookOrFile)
 
 INSTANTIATE_TEST_SUITE_P(VersionsBefore2Point05, OldClientTest,
                          testing::Values("2.04.99", "2.04.00", "2.00.06", "1.26.03"));
+
+// A hook that cannot be installed -------------------------------------------
+
+// Makes SetWindowsHookExA refuse keyboard hooks, for every caller in this
+// process, by writing a jump at the start of user32's function; mouse hooks
+// are still made, through the wide function, which is the same for them.
+class KeyboardHooksRefused {
+public:
+    KeyboardHooksRefused()
+    {
+        target_ = reinterpret_cast<BYTE*>(GetProcAddress(GetModuleHandleA("user32.dll"), "SetWindowsHookExA"));
+        memcpy(saved_, target_, sizeof saved_);
+        BYTE jump[5] = {0xE9};
+        INT_PTR distance = reinterpret_cast<BYTE*>(&Replacement) - (target_ + 5);
+        memcpy(jump + 1, &distance, 4);
+        Write(jump);
+    }
+    ~KeyboardHooksRefused() { Write(saved_); }
+
+private:
+    static HHOOK WINAPI Replacement(int id, HOOKPROC proc, HINSTANCE module, DWORD thread)
+    {
+        if (id == WH_KEYBOARD) {
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            return NULL;
+        }
+        return SetWindowsHookExW(id, proc, module, thread);
+    }
+
+    void Write(const BYTE* bytes)
+    {
+        DWORD protection;
+        VirtualProtect(target_, sizeof saved_, PAGE_EXECUTE_READWRITE, &protection);
+        memcpy(target_, bytes, sizeof saved_);
+        VirtualProtect(target_, sizeof saved_, protection, &protection);
+        FlushInstructionCache(GetCurrentProcess(), target_, sizeof saved_);
+    }
+
+    BYTE* target_;
+    BYTE saved_[5];
+};
+
+TEST_F(ModuleTest, AHookThatCannotBeInstalledIsToldAndLeavesNoHookBehind)
+{
+    AccessViolationCounter violations;
+    {
+        MessageBoxCatcher boxes;
+        KeyboardHooksRefused refused;
+        EXPECT_FALSE(plugin.Load());
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].wideCaption, L"hook failure.");
+        EXPECT_EQ(boxes.Boxes()[0].wideText, L"error");
+        EXPECT_EQ(boxes.Boxes()[0].owner, nullptr);
+        EXPECT_TRUE(boxes.Boxes()[0].exStyle & WS_EX_TOPMOST) << "system-modal";
+    }
+    EXPECT_EQ(plugin.LoadError(), static_cast<DWORD>(ERROR_DLL_INIT_FAILED));
+    EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll"), nullptr);
+
+    BringToFront(StandInMainWindow());
+    MoveCursorOver(StandInMailList());
+    ClickMiddleAndPressAltLeft();
+    EXPECT_EQ(violations.Count(), 0) << "the mouse hook was left pointing into the unloaded module";
+    EXPECT_EQ(chain.MouseMessages(WM_MBUTTONUP), 1);
+}
 
 // The settings file ---------------------------------------------------------
 

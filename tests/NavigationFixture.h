@@ -61,8 +61,9 @@ protected:
     }
 
     // Until both actions' 200 ms repeat guards have passed since their last
-    // accepted trigger, with room for the time the next input takes.
-    static void WaitOutRepeatGuard(DWORD sinceMs = 250)
+    // accepted trigger, with room for the time the next input takes, but not
+    // so long that a guard twice as long would pass unseen.
+    static void WaitOutRepeatGuard(DWORD sinceMs = 270)
     {
         ASSERT_TRUE(PumpUntil([sinceMs] {
             DWORD now = GetTickCount();

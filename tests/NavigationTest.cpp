@@ -1,5 +1,7 @@
 #include "NavigationFixture.h"
 
+#include <vector>
+
 namespace {
 
 std::string TextOf(HWND window)
@@ -221,6 +223,94 @@ TEST_F(NavigationTest, NothingHappensWhileAnotherWindowIsInFront)
     EXPECT_EQ(chain.KeyPresses(VK_LEFT), 1) << "not handled, so passed on";
     EXPECT_TRUE(PumpUntil([&] { return otherWindow.Count(WM_MBUTTONUP) == 1; }));
     DestroyWindow(other);
+}
+
+TEST_F(NavigationTest, AClickOverAnotherWindowStillStartsTheGuard)
+{
+    Start(NextUnreadOn());
+    HWND other = CreateOtherTopLevelWindow();
+    // On a loaded machine the client may come to the front too late for the
+    // second click to fall inside the guard; such a run says nothing and is
+    // repeated.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        WaitOutRepeatGuard();
+        BringToFront(other);
+        MoveCursorOver(other);
+        int releases = chain.MouseMessages(WM_MBUTTONUP);
+        DWORD before = lastAdvanceTick;
+        SendMiddleClicks(1);
+        WaitForMiddleReleases(releases + 1);
+        ASSERT_NE(lastAdvanceTick, before) << "the guard starts anew over another window";
+        DWORD otherClick = lastAdvanceTick;
+
+        SetWindowPos(StandInMainWindow(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetForegroundWindow(StandInMainWindow());
+        MoveCursorOver(MailList());
+        DWORD sent = GetTickCount();
+        SendMiddleClicks(1);
+        WaitForMiddleReleases(releases + 2);
+        if (sent - otherClick >= 150 || GetForegroundWindow() != StandInMainWindow()) continue;
+
+        EXPECT_EQ(StandInNextUnreadCalls(), 0) << "within 200 ms of the click over the other window";
+        DestroyWindow(other);
+        return;
+    }
+    DestroyWindow(other);
+    FAIL() << "the client never came to the front within 150 ms";
+}
+
+// The list's own view of the keys the side buttons send it: each must come
+// with the focus on the list, and while the keystroke that made it is still
+// in the hook chain.
+struct ListKey {
+    UINT message;
+    WPARAM key;
+    bool focused;
+    bool insideTheHook;
+};
+std::vector<ListKey> listKeys;
+WNDPROC listProc;
+HHOOK frontHook;
+bool insideTheHook;
+
+LRESULT CALLBACK RecordListKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_KEYDOWN || message == WM_KEYUP)
+        listKeys.push_back({message, wParam, GetFocus() == window, insideTheHook});
+    return CallWindowProcA(listProc, window, message, wParam, lParam);
+}
+
+// Installed after the plug-in's hook, so that the plug-in runs inside it.
+LRESULT CALLBACK AroundThePlugInsHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    insideTheHook = true;
+    LRESULT result = CallNextHookEx(frontHook, code, wParam, lParam);
+    insideTheHook = false;
+    return result;
+}
+
+TEST_F(NavigationTest, TheListTakesTheKeysFocusedAndBeforeTheHookReturns)
+{
+    Start(SideButtonsOn());
+    listKeys.clear();
+    listProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        MailList(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordListKey)));
+    frontHook = SetWindowsHookExA(WH_KEYBOARD, AroundThePlugInsHook, NULL, GetCurrentThreadId());
+
+    SendKeyChord({VK_MENU, VK_LEFT});
+    WaitForRelease(VK_MENU);
+    UnhookWindowsHookEx(frontHook);
+    SetWindowLongPtrA(MailList(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(listProc));
+
+    ASSERT_EQ(listKeys.size(), 2u);
+    EXPECT_EQ(listKeys[0].message, static_cast<UINT>(WM_KEYDOWN));
+    EXPECT_EQ(listKeys[1].message, static_cast<UINT>(WM_KEYUP));
+    for (const ListKey& key : listKeys) {
+        EXPECT_EQ(key.key, static_cast<WPARAM>(VK_DOWN));
+        EXPECT_TRUE(key.focused) << "the list has the focus when the key arrives";
+        EXPECT_TRUE(key.insideTheHook) << "sent, not posted";
+    }
+    EXPECT_EQ(GetFocus(), SearchBox());
 }
 
 TEST_F(NavigationTest, BeforeStartEveryEventIsPassedOnUnchanged)

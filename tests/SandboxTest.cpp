@@ -16,6 +16,7 @@ std::string BuiltSandboxPath()
 struct FindContext {
     DWORD process;
     HWND window;
+    HWND messageBox;  // one that the sandbox shows before its window, if any
 };
 
 BOOL CALLBACK FindSandboxWindow(HWND window, LPARAM context)
@@ -23,14 +24,24 @@ BOOL CALLBACK FindSandboxWindow(HWND window, LPARAM context)
     auto* find = reinterpret_cast<FindContext*>(context);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    char title[128] = "";
+    if (process != find->process || !IsWindowVisible(window)) return TRUE;
+    char title[128] = "", className[16] = "";
     GetWindowTextA(window, title, sizeof title);
-    if (process == find->process && IsWindowVisible(window) &&
-        std::string(title).find("bkPalvenor sandbox") == 0) {
+    GetClassNameA(window, className, sizeof className);
+    if (std::string(title).find("bkPalvenor sandbox") == 0) {
         find->window = window;
         return FALSE;
     }
+    if (lstrcmpA(className, "#32770") == 0) find->messageBox = window;
     return TRUE;
+}
+
+std::string BoxText(HWND box)
+{
+    wchar_t caption[256] = L"", text[512] = L"";
+    GetWindowTextW(box, caption, 256);
+    GetWindowTextW(GetDlgItem(box, 0xFFFF), text, 512);
+    return "\"" + Utf8(caption) + "\": " + Utf8(text);
 }
 
 class SandboxTest : public testing::Test {
@@ -53,11 +64,12 @@ protected:
         std::string commandLine = "\"" + program + "\"";
         ASSERT_TRUE(CreateProcessA(program.c_str(), &commandLine[0], NULL, NULL, FALSE, 0, NULL,
                                    folder.Path().c_str(), &startup, &sandbox));
-        FindContext find = {sandbox.dwProcessId, NULL};
+        FindContext find = {sandbox.dwProcessId, NULL, NULL};
         ASSERT_TRUE(PumpUntil([&] {
             EnumWindows(FindSandboxWindow, reinterpret_cast<LPARAM>(&find));
-            return find.window != NULL;
+            return find.window != NULL || find.messageBox != NULL;
         }, 20000));
+        ASSERT_EQ(find.messageBox, nullptr) << "the sandbox showed " << BoxText(find.messageBox);
         mainWindow = find.window;
         mailList = FindWindowExA(mainWindow, NULL, "LISTBOX", NULL);
         ASSERT_NE(mailList, nullptr);

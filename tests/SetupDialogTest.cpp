@@ -70,7 +70,7 @@ protected:
     HWND OpenSetup()
     {
         EXPECT_EQ(plugin.OnPlugInSetup(StandInMainWindow()), 1);
-        PumpMessagesFor(100);
+        // A modeless dialog exists, visible, as soon as the call returns.
         std::vector<HWND> dialogs = OpenSetupDialogs();
         EXPECT_EQ(dialogs.size(), 1u);
         dialog = dialogs.empty() ? NULL : dialogs[0];
@@ -166,7 +166,6 @@ TEST_F(SetupDialogTest, ASecondRequestWhileOpenChangesNothing)
     Click(IDC_NEXT_UNREAD);
 
     EXPECT_EQ(plugin.OnPlugInSetup(StandInMainWindow()), 1);
-    PumpMessagesFor(100);
 
     EXPECT_EQ(OpenSetupDialogs(), std::vector<HWND>{dialog});
     EXPECT_FALSE(Checked(IDC_NEXT_UNREAD)) << "the open dialog is left as the user made it";
@@ -336,9 +335,8 @@ TEST_F(SetupDialogTest, UnloadingWithTheDialogOpenTakesTheDialogAlong)
     AccessViolationCounter violations;
 
     plugin.Unload();
-    PumpMessagesFor(100);
 
-    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_TRUE(PumpUntil([this] { return !IsWindow(dialog); }));
     EXPECT_EQ(violations.Count(), 0);
 }
 

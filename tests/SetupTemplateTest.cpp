@@ -1,6 +1,5 @@
 // The setup dialog's template as the built DLL holds it.
 #include "PluginFiles.h"
-#include "resources/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +75,7 @@ protected:
         module = LoadLibraryExA(BuiltPluginPath().c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
         ASSERT_NE(module, nullptr);
         HRSRC resource = FindResourceExA(module, MAKEINTRESOURCEA(5) /* RT_DIALOG */,
-                                         MAKEINTRESOURCEA(IDD_SETUP),
+                                         MAKEINTRESOURCEA(101),
                                          MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
         ASSERT_NE(resource, nullptr) << "dialog 101 in Japanese (1041)";
         data = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
@@ -122,16 +121,16 @@ TEST_F(SetupTemplateTest, HoldsTheDialogWithItsCaptionFontAndSevenControls)
     }
 
     const std::vector<Control> expected = {
-        {0x50010001, 0, 81, 62, 50, 14, IDOK, buttonClass, L"OK"},
-        {0x50010000, 0, 135, 62, 50, 14, IDCANCEL, buttonClass, L"ｷｬﾝｾﾙ"},
-        {0x50010003, 0, 7, 7, 148, 10, IDC_NEXT_UNREAD, buttonClass,
+        {0x50010001, 0, 81, 62, 50, 14, 1, buttonClass, L"OK"},
+        {0x50010000, 0, 135, 62, 50, 14, 2, buttonClass, L"ｷｬﾝｾﾙ"},
+        {0x50010003, 0, 7, 7, 148, 10, 1000, buttonClass,
          L"以下のキーのクリックで次の未読へと進む"},
-        {0x50010003, 0, 7, 36, 155, 10, IDC_SIDE_UPDOWN, buttonClass,
+        {0x50010003, 0, 7, 36, 155, 10, 1001, buttonClass,
          L"サイドボタンでメールリストに上下キーを送る"},
-        {0x50010003, 0, 7, 50, 119, 10, IDC_SIDE_SWAP, buttonClass,
+        {0x50010003, 0, 7, 50, 119, 10, 1002, buttonClass,
          L"サイドボタンの機能を入れ替える"},
-        {0x50000009, 0, 17, 21, 74, 10, IDC_TRIGGER_MIDDLE, buttonClass, L"マウスの中央キー"},
-        {0x50000009, 0, 101, 21, 68, 10, IDC_TRIGGER_BACKSPACE, buttonClass, L"BS (Backspace)"},
+        {0x50000009, 0, 17, 21, 74, 10, 1003, buttonClass, L"マウスの中央キー"},
+        {0x50000009, 0, 101, 21, 68, 10, 1004, buttonClass, L"BS (Backspace)"},
     };
     EXPECT_EQ(controls, expected);
 }

@@ -139,7 +139,6 @@ protected:
     void ChangeSettingsThroughTheDialog()
     {
         ASSERT_EQ(plugin.OnPlugInSetup(StandInMainWindow()), 1);
-        PumpMessagesFor(50);
         std::vector<HWND> dialogs = ThreadWindowsOfClass("#32770");
         ASSERT_EQ(dialogs.size(), 1u);
         HWND dialog = dialogs[0];

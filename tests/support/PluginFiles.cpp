@@ -1,5 +1,7 @@
 #include "PluginFiles.h"
 
+#include "WinTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -208,9 +210,30 @@ PluginCopy::~PluginCopy()
     Unload();
 }
 
+namespace {
+
+// A box that nobody expects would wait for a click that never comes, and the
+// test would sit out its whole time limit. Unless the test watches for boxes
+// itself, each one is read, closed and reported as a failure at once.
+template <typename Call>
+auto FailingOnUnexpectedBoxes(const char* what, Call call) -> decltype(call())
+{
+    if (MessageBoxCatcher::IsActive()) return call();
+    MessageBoxCatcher catcher;
+    auto result = call();
+    for (const CapturedBox& box : catcher.Boxes())
+        ADD_FAILURE() << what << " showed a message box \"" << Utf8(box.wideCaption) << "\": "
+                      << Utf8(box.wideText);
+    return result;
+}
+
+}  // namespace
+
 bool PluginCopy::Load()
 {
-    module_ = LoadLibraryW(Utf16(dllPath_).c_str());
+    module_ = FailingOnUnexpectedBoxes("loading the plug-in", [this] {
+        return LoadLibraryW(Utf16(dllPath_).c_str());
+    });
     loadError_ = module_ ? 0 : GetLastError();
     return module_ != NULL;
 }
@@ -223,8 +246,8 @@ void PluginCopy::Unload()
 
 FARPROC PluginCopy::Export(const char* name) const
 {
-    FARPROC address = GetProcAddress(module_, name);
-    EXPECT_NE(address, nullptr) << name;
+    FARPROC address = module_ ? GetProcAddress(module_, name) : NULL;
+    EXPECT_NE(address, nullptr) << name << (module_ ? "" : ": the plug-in is not loaded");
     return address;
 }
 
@@ -238,15 +261,31 @@ Proc As(FARPROC address)
 
 }  // namespace
 
-int PluginCopy::OnStart() { return As<BKC_OnStartProc>(Export("BKC_OnStart"))(); }
-int PluginCopy::OnExit() { return As<BKC_OnExitProc>(Export("BKC_OnExit"))(); }
+// A callback of a module that is not loaded fails the test and answers -1,
+// rather than crash the test program.
+const int notCalled = -1;
+
+int PluginCopy::OnStart()
+{
+    auto start = As<BKC_OnStartProc>(Export("BKC_OnStart"));
+    if (!start) return notCalled;
+    return FailingOnUnexpectedBoxes("BKC_OnStart", [start] { return start(); });
+}
+
+int PluginCopy::OnExit()
+{
+    auto exit = As<BKC_OnExitProc>(Export("BKC_OnExit"));
+    return exit ? exit() : notCalled;
+}
 
 int PluginCopy::OnPlugInSetup(HWND parent)
 {
-    return As<BKC_OnPlugInSetupProc>(Export("BKC_OnPlugInSetup"))(parent);
+    auto setup = As<BKC_OnPlugInSetupProc>(Export("BKC_OnPlugInSetup"));
+    return setup ? setup(parent) : notCalled;
 }
 
 int PluginCopy::OnPlugInInfo(PluginInfoRecord* info)
 {
-    return As<BKC_OnPlugInInfoProc>(Export("BKC_OnPlugInInfo"))(info);
+    auto fill = As<BKC_OnPlugInInfoProc>(Export("BKC_OnPlugInInfo"));
+    return fill ? fill(info) : notCalled;
 }

@@ -394,8 +394,17 @@ void CALLBACK CatchMessageBoxes(HWND, UINT, UINT_PTR, DWORD)
 
 }  // namespace
 
+namespace {
+
+int activeCatchers;
+
+}  // namespace
+
+bool MessageBoxCatcher::IsActive() { return activeCatchers > 0; }
+
 MessageBoxCatcher::MessageBoxCatcher()
 {
+    ++activeCatchers;
     capturedBoxes.clear();
     // A thread timer keeps firing inside a message box's own modal loop.
     catcherTimer = SetTimer(NULL, 0, 50, CatchMessageBoxes);
@@ -404,6 +413,7 @@ MessageBoxCatcher::MessageBoxCatcher()
 MessageBoxCatcher::~MessageBoxCatcher()
 {
     KillTimer(NULL, catcherTimer);
+    --activeCatchers;
 }
 
 const std::vector<CapturedBox>& MessageBoxCatcher::Boxes() const { return capturedBoxes; }

@@ -105,6 +105,8 @@ public:
     MessageBoxCatcher();
     ~MessageBoxCatcher();
     const std::vector<CapturedBox>& Boxes() const;
+    // Whether one is catching now; one at a time.
+    static bool IsActive();
 };
 
 // Access violations --------------------------------------------------------

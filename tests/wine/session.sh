@@ -48,6 +48,10 @@ start() {
     # acknowledge every window it hides or destroys.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
         </dev/null >>"$dir/wineboot.log" 2>&1
+    # A test program that crashes ends at once instead of waiting behind
+    # Wine's crash dialog for a click nobody makes.
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+        </dev/null >>"$dir/wineboot.log" 2>&1
     echo "Wine session ready in $WINEPREFIX on display $DISPLAY"
 }
 

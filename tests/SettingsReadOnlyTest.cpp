@@ -1,0 +1,82 @@
+// A settings file, or a folder, that the user may not write: the change made
+// in a session lasts that session only, and nothing breaks. Run as an
+// ordinary user, for whom the platform really refuses the writes.
+#include "settings/PluginSettings.h"
+#include "settings/SettingsStore.h"
+#include "PluginFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsReadOnlyTest : public testing::Test {
+protected:
+    void UseSettingsFile(const std::string& path) { lstrcpyW(SettingsPath, Utf16(path).c_str()); }
+
+    // What the dialog's OK does: the new settings in memory, then saved.
+    static void ChangeAndSave(PluginSettings settings)
+    {
+        pluginSettings = settings;
+        SaveSettings();
+    }
+
+    static void ExpectInMemory(PluginSettings settings)
+    {
+        EXPECT_EQ(pluginSettings.send_ctrlspace, settings.send_ctrlspace);
+        EXPECT_EQ(pluginSettings.send_ctrlspace_key, settings.send_ctrlspace_key);
+        EXPECT_EQ(pluginSettings.send_updown, settings.send_updown);
+        EXPECT_EQ(pluginSettings.send_updown_reverse, settings.send_updown_reverse);
+    }
+
+    ScratchFolder scratch;
+};
+
+TEST_F(SettingsReadOnlyTest, AReadOnlyFileKeepsItsValuesAndTheChangeLastsTheSession)
+{
+    std::string ini = scratch.File("bkPalvenor.ini");
+    WriteIniValue(ini, "send_ctrlspace", "1");
+    WriteIniValue(ini, "send_updown", "0");
+    std::string before = FileText(ini);
+    ASSERT_TRUE(SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_FALSE(WritePrivateProfileStringW(L"main", L"probe", L"1", Utf16(ini).c_str()))
+        << "this must run as a user whom the platform refuses the write";
+    UseSettingsFile(ini);
+    LoadSettings();
+
+    ChangeAndSave(PluginSettings{false, 1, true, true});
+
+    ExpectInMemory(PluginSettings{false, 1, true, true});
+    EXPECT_EQ(FileText(ini), before);
+    LoadSettings();  // the next session
+    ExpectInMemory(PluginSettings{true, 0, false, false});
+    SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A folder the user may read but not write, made so by the script that runs
+// this program.
+std::string LockedFolder()
+{
+    char folder[MAX_PATH] = "";
+    GetEnvironmentVariableA("BKPALVENOR_LOCKED_FOLDER", folder, MAX_PATH);
+    return folder;
+}
+
+TEST_F(SettingsReadOnlyTest, AFolderTheUserMayNotWriteGetsNoFileAndTheDefaultsComeBack)
+{
+    std::string folder = LockedFolder();
+    ASSERT_FALSE(folder.empty()) << "BKPALVENOR_LOCKED_FOLDER names no folder";
+    std::string ini = folder + "\\bkPalvenor.ini";
+    ASSERT_FALSE(WritePrivateProfileStringW(L"main", L"probe", L"1", Utf16(ini).c_str()))
+        << "this must run as a user whom the platform refuses the write";
+    UseSettingsFile(ini);
+    LoadSettings();
+
+    ChangeAndSave(PluginSettings{true, 7, true, false});
+
+    ExpectInMemory(PluginSettings{true, 7, true, false});
+    EXPECT_FALSE(FileExists(ini));
+    LoadSettings();
+    ExpectInMemory(PluginSettings{true, 0, false, false});
+}
+
+}  // namespace
