@@ -1,8 +1,8 @@
 #include "navigation/NavigationActions.h"
 
 #include "host/HostApi.h"
-#include "settings/PluginSettings.h"
 #include "navigation/HostWindows.h"
+#include "settings/PluginSettings.h"
 
 DWORD lastAdvanceTick;
 DWORD lastListKeyTick;
