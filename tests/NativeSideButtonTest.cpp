@@ -108,17 +108,25 @@ TEST_F(NativeSideButtonTest, ADoubleClickPressAfterTheGuardSteps)
 {
     Start(SideButtonsOn());
     WindowMessageCounter list(MailList());
+    // The second press must come past the guard but within the double-click
+    // time; on a loaded machine it may come too late, and the run is repeated.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        int before = SelectedIndex(MailList());
+        int releases = front->MouseMessages(WM_XBUTTONUP);
+        int doubleClicks = front->MouseMessages(WM_XBUTTONDBLCLK);
+        WaitOutRepeatGuard(GetDoubleClickTime() + 100);  // the next press is a plain one
+        SendSideClick(XBUTTON1);
+        WaitUntilSeen(WM_XBUTTONUP, releases + 1);
+        WaitOutRepeatGuard(300);
+        SendSideClick(XBUTTON1);
+        WaitUntilSeen(WM_XBUTTONUP, releases + 2);
+        if (front->MouseMessages(WM_XBUTTONDBLCLK) == doubleClicks) continue;
 
-    SendSideClick(XBUTTON1);
-    WaitUntilSeen(WM_XBUTTONUP);
-    // Past the guard, still within the double-click time.
-    WaitOutRepeatGuard(300);
-    SendSideClick(XBUTTON1);
-    WaitUntilSeen(WM_XBUTTONUP, 2);
-
-    EXPECT_EQ(front->MouseMessages(WM_XBUTTONDBLCLK), 1);
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection + 2);
-    EXPECT_EQ(SideButtonTraffic(list), 0);
+        EXPECT_EQ(SelectedIndex(MailList()), before + 2);
+        EXPECT_EQ(SideButtonTraffic(list), 0);
+        return;
+    }
+    FAIL() << "the second press never came within the double-click time";
 }
 
 TEST_F(NativeSideButtonTest, AltLeftAndTheBackButtonShareOneGuard)

@@ -9,21 +9,45 @@
 
 #include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
 // What the user expects of each input, worked out independently of the
-// plug-in: a hook of the test's own, installed after the plug-in's so that
-// it sees every event just before the plug-in does, runs the rules on its
-// own copy of the settings, the guards, the selection and the unread marks.
+// plug-in by a hook of the test's own, installed after the plug-in's so that
+// the plug-in's hook runs inside it. It keeps its own copy of the settings,
+// the guards, the selection and the unread marks.
+//
+// The plug-in reads the clock somewhere between this hook's two readings
+// around it, which on a busy machine can lie milliseconds apart. A trigger
+// whose guard decision holds for any time in between is judged by the rules
+// alone, and the plug-in must have acted accordingly; only a trigger on the
+// edge of its guard follows what the plug-in did.
+struct Guard {
+    DWORD earliest = 0, latest = 0;  // when the last accepted trigger may have been read
+
+    // Accepted, refused, or -1: the rules cannot tell.
+    int Judge(DWORD before, DWORD after) const
+    {
+        if (before - latest >= 200) return 1;
+        if (after - earliest < 200) return 0;
+        return -1;
+    }
+    void Accepted(DWORD before, DWORD after) { earliest = before, latest = after; }
+    void MaybeAccepted(DWORD after) { latest = after; }
+};
+
 struct ExpectedClient {
     bool nextUnread = true, backspace = false, sideButtons = false, swapped = false;
-    DWORD lastAdvance = 0, lastStep = 0;
+    Guard advanceGuard, stepGuard;
     int selection = 0;
     std::vector<bool> unread;
     int clicksSeen = 0;
     int stepsUp = 0, stepsDown = 0;
+    int listKeys = 0;    // key presses the mail list has received
+    int followed = 0;    // triggers on the edge of their guard
+    std::vector<std::string> faults;
     HHOOK mouseHook = NULL, keyboardHook = NULL;
 
     bool InFront() const { return GetForegroundWindow() == StandInMainWindow(); }
@@ -34,13 +58,32 @@ struct ExpectedClient {
         unread[static_cast<size_t>(index)] = false;
     }
 
-    void Advance()
+    // Whether the trigger is acted on, by the rules, or as the plug-in did.
+    bool Decide(Guard& guard, DWORD before, DWORD after, bool pluginActed, const char* what)
     {
-        if (!nextUnread) return;
-        DWORD now = GetTickCount();
-        if (now - lastAdvance < 200) return;
-        lastAdvance = now;
-        if (!InFront()) return;
+        bool inFront = InFront();
+        int judged = guard.Judge(before, after);
+        if (judged < 0) {
+            ++followed;
+            if (inFront ? pluginActed : true) {
+                if (inFront) guard.Accepted(before, after); else guard.MaybeAccepted(after);
+            }
+            return inFront && pluginActed;
+        }
+        if (judged) guard.Accepted(before, after);
+        bool acts = judged && inFront;
+        if (acts != pluginActed)
+            faults.push_back(std::string(what) + (acts ? " was lost" : " was made though refused"));
+        return acts;
+    }
+
+    void Advance(DWORD before, DWORD after, bool pluginCalled)
+    {
+        if (!nextUnread) {
+            if (pluginCalled) faults.push_back("next unread called while off");
+            return;
+        }
+        if (!Decide(advanceGuard, before, after, pluginCalled, "a next-unread jump")) return;
         int count = static_cast<int>(unread.size());
         for (int step = 1; step <= count; ++step) {
             int index = (selection + step) % count;
@@ -48,46 +91,82 @@ struct ExpectedClient {
         }
     }
 
-    void Step(bool up)
+    void Step(bool up, DWORD before, DWORD after, bool pluginStepped)
     {
-        if (!sideButtons) return;
-        DWORD now = GetTickCount();
-        if (now - lastStep < 200) return;
-        lastStep = now;
-        if (!InFront()) return;
-        int last = static_cast<int>(unread.size()) - 1;
+        if (!sideButtons) {
+            if (pluginStepped) faults.push_back("a step made while off");
+            return;
+        }
+        if (!Decide(stepGuard, before, after, pluginStepped, "a side-button step")) return;
         int next = up ? selection - 1 : selection + 1;
-        if (next < 0 || next > last) return;
+        if (next < 0 || next >= static_cast<int>(unread.size())) return;
         Select(next);
         ++(up ? stepsUp : stepsDown);
     }
 };
 ExpectedClient expected;
 
+enum class Trigger { none, advance, stepUp, stepDown };
+
+// Runs the plug-in's hook between two clock readings, then judges the trigger.
+LRESULT AroundThePlugIn(HHOOK hook, int code, WPARAM wParam, LPARAM lParam, Trigger trigger)
+{
+    int calls = StandInNextUnreadCalls(), keys = expected.listKeys;
+    DWORD before = GetTickCount();
+    LRESULT result = CallNextHookEx(hook, code, wParam, lParam);
+    DWORD after = GetTickCount();
+    if (trigger == Trigger::advance) expected.Advance(before, after, StandInNextUnreadCalls() > calls);
+    if (trigger == Trigger::stepUp || trigger == Trigger::stepDown)
+        expected.Step(trigger == Trigger::stepUp, before, after, expected.listKeys > keys);
+    // The plug-in acts before its hook returns, so the list shows it now.
+    int selection = SelectedIndex(StandInMailList());
+    if (trigger != Trigger::none && selection != expected.selection) {
+        expected.faults.push_back("selection " + std::to_string(selection) + " where " +
+                                  std::to_string(expected.selection) + " was expected");
+        expected.selection = selection;
+    }
+    return result;
+}
+
+Trigger StepFor(bool backOrLeft)
+{
+    return backOrLeft == expected.swapped ? Trigger::stepUp : Trigger::stepDown;
+}
+
 LRESULT CALLBACK ExpectMouse(int code, WPARAM wParam, LPARAM lParam)
 {
+    Trigger trigger = Trigger::none;
     if (code >= 0) {
         WORD button = HIWORD(reinterpret_cast<MOUSEHOOKSTRUCTEX*>(lParam)->mouseData);
         switch (wParam) {
-        case WM_MBUTTONUP: expected.Advance(); ++expected.clicksSeen; break;
+        case WM_MBUTTONUP: trigger = Trigger::advance; ++expected.clicksSeen; break;
         case WM_XBUTTONDOWN:
-        case WM_XBUTTONDBLCLK: expected.Step((button == XBUTTON1) == expected.swapped); break;
+        case WM_XBUTTONDBLCLK: trigger = StepFor(button == XBUTTON1); break;
         case WM_XBUTTONUP: ++expected.clicksSeen; break;
         }
     }
-    return CallNextHookEx(expected.mouseHook, code, wParam, lParam);
+    return AroundThePlugIn(expected.mouseHook, code, wParam, lParam, trigger);
 }
 
 LRESULT CALLBACK ExpectKeyboard(int code, WPARAM wParam, LPARAM lParam)
 {
     bool pressed = !(static_cast<DWORD>(lParam) & 0x80000000UL);
     bool alt = (lParam & (1L << 29)) != 0;
+    Trigger trigger = Trigger::none;
     if (code >= 0 && pressed) {
-        if (wParam == VK_BACK && expected.backspace) expected.Advance();
-        if (wParam == VK_LEFT && alt) expected.Step(expected.swapped);
-        if (wParam == VK_RIGHT && alt) expected.Step(!expected.swapped);
+        if (wParam == VK_BACK && expected.backspace) trigger = Trigger::advance;
+        if (wParam == VK_LEFT && alt) trigger = StepFor(true);
+        if (wParam == VK_RIGHT && alt) trigger = StepFor(false);
     }
-    return CallNextHookEx(expected.keyboardHook, code, wParam, lParam);
+    return AroundThePlugIn(expected.keyboardHook, code, wParam, lParam, trigger);
+}
+
+WNDPROC listProc;
+
+LRESULT CALLBACK CountListKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_KEYDOWN) ++expected.listKeys;
+    return CallWindowProcA(listProc, window, message, wParam, lParam);
 }
 
 const int settingRounds = 8;
@@ -108,6 +187,8 @@ protected:
         expected.selection = 10;
         for (int index = 0; index < StandInMessageCount(); ++index)
             expected.unread.push_back(StandInIsUnread(index));
+        listProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+            StandInMailList(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountListKeys)));
         DWORD thread = GetCurrentThreadId();
         expected.mouseHook = SetWindowsHookExA(WH_MOUSE, ExpectMouse, NULL, thread);
         expected.keyboardHook = SetWindowsHookExA(WH_KEYBOARD, ExpectKeyboard, NULL, thread);
@@ -223,6 +304,8 @@ TEST_F(SoakTest, MixedInputWithChangingSettingsLosesNothingAndLeavesNothingBehin
                 ASSERT_TRUE(PumpUntil([&] {
                     return AllKeysArrived(searchBox) && expected.clicksSeen == clicks;
                 }, 10000)) << "round " << round << ", action " << action;
+                ASSERT_EQ(expected.faults, std::vector<std::string>{})
+                    << "round " << round << ", action " << action;
                 ASSERT_EQ(SelectedIndex(StandInMailList()), expected.selection)
                     << "round " << round << ", action " << action;
                 ASSERT_EQ(GetFocus(), StandInSearchBox());
@@ -233,6 +316,8 @@ TEST_F(SoakTest, MixedInputWithChangingSettingsLosesNothingAndLeavesNothingBehin
     EXPECT_GT(StandInNextUnreadCalls(), 0);
     EXPECT_GT(expected.stepsUp, 0);
     EXPECT_GT(expected.stepsDown, 0);
+    EXPECT_LT(expected.followed, StandInNextUnreadCalls() + expected.stepsUp + expected.stepsDown)
+        << "most triggers are judged by the rules alone";
 
     ASSERT_EQ(plugin.OnExit(), 0);
     plugin.Unload();

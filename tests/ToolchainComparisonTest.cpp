@@ -14,10 +14,15 @@
 
 namespace {
 
+// Named by the build in BKPALVENOR_OTHER_DLL, as its Linux path on drive Z:.
 std::string OtherToolchainDll()
 {
-    std::string built = BuiltPluginPath();
-    return built.substr(0, built.rfind('\\')) + "\\other-toolchain\\bkPalvenor.dll";
+    wchar_t path[MAX_PATH] = L"";
+    GetEnvironmentVariableW(L"BKPALVENOR_OTHER_DLL", path, MAX_PATH);
+    std::string dll = Utf8(path);
+    for (char& c : dll)
+        if (c == '/') c = '\\';
+    return dll;
 }
 
 std::vector<BYTE> Resource(HMODULE module, LPCWSTR type, LPCWSTR name)
