@@ -149,6 +149,31 @@ TEST_F(SettingsFileTest, SavingWritesTheFourKeysInOrderUnderMain)
               "send_updown_reverse=1\r\n");
 }
 
+// A user's file saved as UTF-16 (with its byte-order mark) is read as such
+// and written back in the same encoding.
+TEST_F(SettingsFileTest, AFileSavedAsUtf16IsReadAndStaysUtf16)
+{
+    auto utf16 = [](const std::wstring& text) {
+        return std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+    };
+    WriteFileText(Ini(), "\xFF\xFE" + utf16(L"[main]\r\nsend_updown=1\r\nsend_ctrlspace_key=7\r\n"));
+    UseSettingsFile(Ini());
+
+    LoadSettings();
+    EXPECT_TRUE(pluginSettings.send_updown);
+    EXPECT_EQ(pluginSettings.send_ctrlspace_key, 7);
+    pluginSettings.send_updown_reverse = true;
+    SaveSettings();
+
+    std::string saved = FileText(Ini());
+    ASSERT_GE(saved.size(), 2u);
+    EXPECT_EQ(saved.substr(0, 2), "\xFF\xFE") << "still UTF-16";
+    std::wstring text(reinterpret_cast<const wchar_t*>(saved.data() + 2), (saved.size() - 2) / 2);
+    EXPECT_NE(text.find(L"send_updown_reverse=1"), std::wstring::npos);
+    EXPECT_NE(text.find(L"send_ctrlspace_key=7"), std::wstring::npos);
+    EXPECT_EQ(IniValue(Ini(), "send_updown"), "1");
+}
+
 TEST_F(SettingsFileTest, AMissingFolderIsIgnoredAndMemoryStaysAsItIs)
 {
     std::string missing = scratch.File("missing\\bkPalvenor.ini");
