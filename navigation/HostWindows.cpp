@@ -1,9 +1,15 @@
 #include "navigation/HostWindows.h"
 
 #include "host/HostApi.h"
+#include "host/ModuleHold.h"
 
 HWND mainWindow;
 HWND mailListWindow;
+
+bool IsMainWindowInFront()
+{
+    return mainWindow && GetForegroundWindow() == mainWindow;
+}
 
 void AcquireHostWindows()
 {
@@ -15,5 +21,7 @@ void AcquireHostWindows()
     }
     mainWindow = NULL;
     mailListWindow = NULL;
-    MessageBoxA(NULL, "error", "can not get window handle.", MB_OK);
+    // Ownerless, so the client's windows stay usable and the client may
+    // exit, and unload the plug-in, before the box closes.
+    MessageBoxHoldingModule(NULL, L"error", L"can not get window handle.", MB_OK);
 }

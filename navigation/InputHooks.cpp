@@ -1,5 +1,6 @@
 #include "navigation/InputHooks.h"
 
+#include "navigation/HostWindows.h"
 #include "navigation/NavigationActions.h"
 #include "settings/PluginSettings.h"
 
@@ -49,13 +50,16 @@ int SideButtonIndex(LPARAM lParam)
 // A native side button steps like the key its mouse software would send on
 // the press: back as Alt+Left, forward as Alt+Right. The decision is made
 // at the press and kept for its release, so that a click is either wholly
-// the plug-in's or wholly the client's.
+// the plug-in's or wholly the client's. Only a click while the main window
+// is in front is the plug-in's: over the client's other windows (the setup
+// dialog, a viewer) the buttons keep their own meaning, even when the click
+// falls inside the guard that an earlier one started.
 bool ClaimSideButtonPress(LPARAM lParam)
 {
     int button = SideButtonIndex(lParam);
     if (button < 0) return false;
     bool up = button == 0 ? pluginSettings.send_updown_reverse : !pluginSettings.send_updown_reverse;
-    sideButtonClaimed[button] = SendListKey(up);
+    sideButtonClaimed[button] = SendListKey(up) && IsMainWindowInFront();
     return sideButtonClaimed[button];
 }
 
@@ -87,17 +91,18 @@ void RemoveInputHooks()
     Unhook(keyboardHook);
 }
 
+// Both procedures act only on HC_ACTION, a message being taken from the
+// queue. HC_NOREMOVE is a peek (PM_NOREMOVE) at a message that will come
+// again when it is taken, and acting on both would count one click twice.
 LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code >= 0) {
+    if (code == HC_ACTION) {
         switch (wParam) {
         case WM_MBUTTONUP:
+            // The click goes on to the later hooks, and what they answer
+            // stands: nonzero from a mouse hook swallows the message.
             AdvanceToNextUnread();
-            // A mouse hook that returns nonzero swallows the message; 0 lets
-            // the click reach its window as usual, whatever the later hooks
-            // say.
-            CallNextHookEx(mouseHook, code, wParam, lParam);
-            return 0;
+            break;
         // A quick second press of the same button over a window whose class
         // has CS_DBLCLKS, as the mail list's has, arrives as a double click.
         case WM_XBUTTONDOWN:
@@ -118,12 +123,9 @@ LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code < 0) return CallNextHookEx(keyboardHook, code, wParam, lParam);
-
     // A handled key skips the later hooks but still reaches its window: a
-    // keyboard hook that returns nonzero would discard the keystroke, so this
-    // one always returns 0.
-    if (!(lParam & keyReleasedBit) && HandleKeyPress(wParam, lParam)) return 0;
-    CallNextHookEx(keyboardHook, code, wParam, lParam);
-    return 0;
+    // keyboard hook that returns nonzero would discard the keystroke. Any
+    // other key is the later hooks' to answer for.
+    if (code == HC_ACTION && !(lParam & keyReleasedBit) && HandleKeyPress(wParam, lParam)) return 0;
+    return CallNextHookEx(keyboardHook, code, wParam, lParam);
 }

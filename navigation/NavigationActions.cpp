@@ -18,11 +18,6 @@ bool IsRepeat(DWORD now, DWORD lastTick)
     return now - lastTick < repeatGuardMs;
 }
 
-bool IsMainWindowInFront()
-{
-    return mainWindow && GetForegroundWindow() == mainWindow;
-}
-
 }  // namespace
 
 void AdvanceToNextUnread()

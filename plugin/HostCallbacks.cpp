@@ -3,16 +3,20 @@
 #include "plugin/PluginModule.h"
 
 #include "host/HostInterface.h"
+#include "host/ModuleHold.h"
 #include "navigation/HostWindows.h"
 #include "settings/SettingsStore.h"
 #include "settings/SetupDialog.h"
 
-extern "C" int WINAPI BKC_OnStart()
+// What BKC_OnStart does; the export below calls it, and releases the module
+// if the box that tells of missing windows held it.
+extern "C" int WINAPI StartPlugIn()
 {
     LoadSettings();
     AcquireHostWindows();
     return 0;
 }
+ENTRY_RELEASING_HELD_MODULE(BKC_OnStart, StartPlugIn, 0, ENTRY_RESULT_ZERO);
 
 extern "C" int WINAPI BKC_OnExit()
 {

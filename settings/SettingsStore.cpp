@@ -49,6 +49,33 @@ void WriteNumber(const wchar_t* key, int value)
     WriteText(key, text);
 }
 
+// Backup, sync and antivirus programs hold a file open without sharing for
+// a moment; such a lock is waited out for up to half a second.
+const DWORD lockRetryMs = 50;
+const int lockRetries = 10;
+
+bool IsLocked(DWORD error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+// Whether the settings can be read: true with the file opened, or when
+// there is no file (or no path) and the defaults are the settings. False
+// when the file is there but stays locked or is refused.
+bool OpenForReading(HANDLE& file)
+{
+    if (!HasSettingsPath()) return true;
+    for (int attempt = 0;; ++attempt) {
+        file = CreateFileW(SettingsPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+        if (file != INVALID_HANDLE_VALUE) return true;
+        DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return true;
+        if (!IsLocked(error) || attempt == lockRetries) return false;
+        Sleep(lockRetryMs);
+    }
+}
+
 }  // namespace
 
 void SetSettingsPathFromModule(HINSTANCE module)
@@ -75,11 +102,18 @@ void SetSettingsPathFromModule(HINSTANCE module)
 
 void LoadSettings()
 {
+    // Held open, sharing reads and writes, while the values are read, so
+    // that nobody can lock the file between the check and the reads.
+    HANDLE file = INVALID_HANDLE_VALUE;
+    bool readable = OpenForReading(file);
     pluginSettings.send_ctrlspace = ReadFlag(L"send_ctrlspace", true);
     pluginSettings.send_ctrlspace_key = ReadNumber(L"send_ctrlspace_key", 0);
     pluginSettings.send_updown = ReadFlag(L"send_updown", false);
     pluginSettings.send_updown_reverse = ReadFlag(L"send_updown_reverse", false);
-    settingsLoaded = true;
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    // A file that is there but could not be read is not written over with
+    // the defaults the reads fell back to.
+    settingsLoaded = readable;
 }
 
 void SaveSettings()

@@ -11,15 +11,18 @@
 // the Windows folder.
 extern wchar_t SettingsPath[MAX_PATH];
 
-// Whether LoadSettings has run, so that settings never loaded are never
-// written over the user's file.
+// Whether LoadSettings has read the settings (or found no file to read), so
+// that settings never read are never written over the user's file.
 extern bool settingsLoaded;
 
 // Derives the path from the module's own: its last '.' onward becomes ".ini",
 // or ".ini" is appended when there is no '.'.
 void SetSettingsPathFromModule(HINSTANCE module);
 
-// Fills the settings from the file; absent values take their defaults.
+// Fills the settings from the file; absent values take their defaults. A
+// file that is locked is waited for up to half a second; if it stays locked
+// or is refused, the defaults hold for this session and settingsLoaded
+// stays false.
 void LoadSettings();
 
 // Writes all four settings; a failed write is ignored.

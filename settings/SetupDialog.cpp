@@ -1,5 +1,7 @@
 #include "settings/SetupDialog.h"
 
+#include "host/ModuleHold.h"
+#include "settings/DialogKeys.h"
 #include "settings/PluginSettings.h"
 #include "settings/SettingsStore.h"
 #include "resources/resource.h"
@@ -42,9 +44,11 @@ void EnableTriggers(HWND dialog, bool enabled)
     Enable(dialog, IDC_TRIGGER_BACKSPACE, enabled);
 }
 
+// The main window stays usable while a warning is open, so the client may
+// exit, and unload the plug-in, before it closes.
 void Warn(HWND dialog, const wchar_t* text)
 {
-    MessageBoxW(dialog, text, warningCaption, MB_ICONWARNING);
+    MessageBoxHoldingModule(dialog, text, warningCaption, MB_ICONWARNING);
 }
 
 // A choice that matters only under a checked box is disabled while the box
@@ -63,11 +67,17 @@ void ShowSettings(HWND dialog)
     if (!pluginSettings.send_updown) Enable(dialog, IDC_SIDE_SWAP, false);
 }
 
-// Every control is read, enabled or not.
+// Every control is read, enabled or not. With neither trigger checked the
+// user has not chosen one, and the stored trigger stays as it was: taking
+// that for Backspace would switch it on without its warning.
 void StoreSettings(HWND dialog)
 {
     pluginSettings.send_ctrlspace = IsChecked(dialog, IDC_NEXT_UNREAD);
-    pluginSettings.send_ctrlspace_key = IsChecked(dialog, IDC_TRIGGER_MIDDLE) ? 0 : 1;
+    if (IsChecked(dialog, IDC_TRIGGER_MIDDLE)) {
+        pluginSettings.send_ctrlspace_key = 0;
+    } else if (IsChecked(dialog, IDC_TRIGGER_BACKSPACE)) {
+        pluginSettings.send_ctrlspace_key = 1;
+    }
     pluginSettings.send_updown = IsChecked(dialog, IDC_SIDE_UPDOWN);
     pluginSettings.send_updown_reverse = IsChecked(dialog, IDC_SIDE_SWAP);
     SaveSettings();
@@ -102,7 +112,10 @@ void OnCommand(HWND dialog, int control)
 
 }  // namespace
 
-INT_PTR CALLBACK SetupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+// The dialog procedure proper; SetupDialogProc calls it, and is the one that
+// may release the module held by a warning.
+extern "C" INT_PTR CALLBACK HandleSetupDialogMessage(HWND dialog, UINT message, WPARAM wParam,
+                                                     LPARAM)
 {
     switch (message) {
     case WM_INITDIALOG:
@@ -113,12 +126,18 @@ INT_PTR CALLBACK SetupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         return TRUE;
     case WM_DESTROY:
         // Also when the owner goes and takes the dialog with it.
-        if (dialog == setupDialog) setupDialog = NULL;
+        if (dialog == setupDialog) {
+            setupDialog = NULL;
+            StopHandingDialogKeys();
+        }
         return FALSE;
     default:
         return FALSE;
     }
 }
+
+// The warnings are shown only from WM_COMMAND, which returns TRUE.
+ENTRY_RELEASING_HELD_MODULE(SetupDialogProc, HandleSetupDialogMessage, 16, ENTRY_RESULT_TRUE);
 
 void CloseSetupDialog()
 {
@@ -135,5 +154,7 @@ void OpenSetupDialog(HINSTANCE module, HWND parent, const wchar_t* title)
     // template as the Japanese they are on any system; through the ANSI
     // function they would pass the ANSI code page and could become '?'.
     setupDialog = CreateDialogParamW(module, MAKEINTRESOURCEW(IDD_SETUP), parent, SetupDialogProc, 0);
-    if (setupDialog) SetWindowTextW(setupDialog, title);
+    if (!setupDialog) return;
+    SetWindowTextW(setupDialog, title);
+    HandDialogKeysTo(setupDialog);
 }

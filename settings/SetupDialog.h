@@ -7,7 +7,8 @@
 // The open dialog; null while none is open. At most one exists at a time.
 extern HWND setupDialog;
 
-INT_PTR CALLBACK SetupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" INT_PTR CALLBACK SetupDialogProc(HWND dialog, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
 
 // Opens the modeless dialog from the template in the module, owned by the
 // parent and under the title, unless one is open already; the dialog then

@@ -17,15 +17,12 @@ void PluginPathBesideProgram(char* path)
     lstrcpyA(folderEnd ? folderEnd + 1 : path, "bkPalvenor.dll");
 }
 
-// The client's own loop. A key meant for a modeless dialog of the plug-in
-// goes to that dialog, so that Tab, Enter and Esc work there.
+// The client's own loop, which, like the mail client's, knows nothing of the
+// plug-in's modeless dialog: the plug-in itself sees to the dialog's keys.
 int RunMessageLoop()
 {
     MSG message;
     while (GetMessageA(&message, NULL, 0, 0) > 0) {
-        HWND active = GetActiveWindow();
-        if (active && active != StandInMainWindow() && IsDialogMessageA(active, &message))
-            continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

@@ -187,6 +187,28 @@ INSTANTIATE_TEST_SUITE_P(WhenThePlugInDoesNotStep, NativeSideButtonPassTest,
                          testing::Values(PassCase::settingOff, PassCase::anotherWindowInFront,
                                          PassCase::beforeStart));
 
+// Over the client's other windows the buttons keep their meaning, even for a
+// click inside the guard that the click before it started.
+TEST_F(NativeSideButtonTest, QuickClicksOverAnotherWindowOfTheClientAllArrive)
+{
+    Start(SideButtonsOn());
+    HWND other = CreateOtherTopLevelWindow();
+    BringToFront(other);
+    ASSERT_EQ(GetForegroundWindow(), other);
+    MoveCursorOver(other);
+    WindowMessageCounter window(other);
+
+    SendSideClick(XBUTTON1);
+    SendSideClick(XBUTTON1);
+    WaitUntilSeen(WM_XBUTTONUP, 2);
+
+    EXPECT_EQ(window.Count(WM_XBUTTONDOWN), 2);
+    EXPECT_EQ(window.Count(WM_XBUTTONUP), 2);
+    EXPECT_EQ(chain.MouseMessages(WM_XBUTTONDOWN), 2) << "passed down the chain too";
+    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    DestroyWindow(other);
+}
+
 // The press decides for its release, whatever the settings do in between.
 TEST_F(NativeSideButtonTest, AClickIsNeverSplitBetweenPlugInAndClient)
 {

@@ -358,3 +358,125 @@ TEST_F(NavigationTest, AClientThatCannotGiveItsWindowsIsToldOnceAndSideButtonsSt
 }
 
 }  // namespace
+
+namespace {
+
+// Other hooks on the thread ----------------------------------------------------
+
+// A hook of a plug-in loaded before this one: installed before the plug-in's
+// hooks, it runs after them, and swallows F5 and the middle button's release.
+class SwallowingHook {
+public:
+    SwallowingHook()
+    {
+        mouse_ = SetWindowsHookExA(WH_MOUSE, SwallowMiddleRelease, NULL, GetCurrentThreadId());
+        keyboard_ = SetWindowsHookExA(WH_KEYBOARD, SwallowF5, NULL, GetCurrentThreadId());
+        swallowed = 0;
+    }
+    ~SwallowingHook()
+    {
+        UnhookWindowsHookEx(mouse_);
+        UnhookWindowsHookEx(keyboard_);
+    }
+    static int swallowed;
+
+private:
+    static LRESULT CALLBACK SwallowMiddleRelease(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HC_ACTION && wParam == WM_MBUTTONUP) return ++swallowed;
+        return CallNextHookEx(NULL, code, wParam, lParam);
+    }
+    static LRESULT CALLBACK SwallowF5(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HC_ACTION && wParam == VK_F5) return ++swallowed;
+        return CallNextHookEx(NULL, code, wParam, lParam);
+    }
+    HHOOK mouse_;
+    HHOOK keyboard_;
+};
+int SwallowingHook::swallowed;
+
+TEST_F(NavigationTest, ALaterHookThatSwallowsInputHasItsWay)
+{
+    RemoveInputHooks();
+    SwallowingHook later;
+    ASSERT_TRUE(InstallInputHooks());
+    Start(NextUnreadOn());
+    WindowMessageCounter list(MailList());
+    WindowMessageCounter searchBox(SearchBox());
+
+    SendMiddleClicks(1);
+    SendKeyChord({VK_F5});
+    SendKeyChord({VK_F6});  // passed by every hook: once it arrives, the rest has been handled
+    ASSERT_TRUE(PumpUntil([&] { return searchBox.Count(WM_KEYUP, VK_F6) == 1; }));
+
+    EXPECT_EQ(StandInNextUnreadCalls(), 1) << "the middle release still counts";
+    EXPECT_EQ(SwallowingHook::swallowed, 3) << "the release, and F5 down and up";
+    EXPECT_EQ(list.Count(WM_MBUTTONUP), 0);
+    EXPECT_EQ(searchBox.Count(WM_KEYDOWN, VK_F5) + searchBox.Count(WM_KEYUP, VK_F5), 0);
+    EXPECT_EQ(searchBox.Count(WM_KEYDOWN, VK_F6), 1);
+}
+
+// Loops that peek ---------------------------------------------------------------
+
+// Takes the thread's input as a loop that checks for idle time does: each
+// message is peeked at with PM_NOREMOVE before it is taken. The message
+// `late` (with the key `lateKey`, where one is given) is taken only 300 ms
+// after its peek, past the 200 ms guards.
+void PeekEachThenTake(UINT late, WPARAM lateKey, const std::function<bool()>& done)
+{
+    DWORD start = GetTickCount();
+    while (!done() && GetTickCount() - start < 3000) {
+        MSG message;
+        if (!PeekMessageA(&message, NULL, 0, 0, PM_NOREMOVE)) {
+            MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
+            continue;
+        }
+        if (message.message == late && (!lateKey || message.wParam == lateKey)) Sleep(300);
+        if (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}
+
+struct PeekCase {
+    const char* input;
+    PluginSettings settings;
+    void (*send)();
+    UINT late;
+    WPARAM lateKey;
+    int nextUnreadCalls;
+    int step;
+};
+
+class PeekedInputTest : public NavigationTest, public testing::WithParamInterface<PeekCase> {};
+
+TEST_P(PeekedInputTest, CountsOnceWhenItIsTaken)
+{
+    Start(GetParam().settings);
+
+    GetParam().send();
+    SendKeyChord({VK_F6});  // the sentinel: once it is taken, so is the rest
+    PeekEachThenTake(GetParam().late, GetParam().lateKey,
+                     [&] { return chain.KeyReleases(VK_F6) == 1; });
+
+    ASSERT_EQ(chain.KeyReleases(VK_F6), 1);
+    EXPECT_EQ(StandInNextUnreadCalls(), GetParam().nextUnreadCalls);
+    EXPECT_EQ(SelectedIndex(MailList()), firstSelection + GetParam().step);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachTrigger, PeekedInputTest,
+    testing::Values(
+        PeekCase{"MiddleRelease", {true, 0, false, false}, [] { SendMiddleClicks(1); },
+                 WM_MBUTTONUP, 0, 1, 0},
+        PeekCase{"Backspace", {true, 1, false, false}, [] { SendKeyChord({VK_BACK}); },
+                 WM_KEYDOWN, VK_BACK, 1, 0},
+        PeekCase{"AltLeft", {false, 0, true, false}, [] { SendKeyChord({VK_MENU, VK_LEFT}); },
+                  WM_SYSKEYDOWN, VK_LEFT, 0, +1},
+        PeekCase{"BackButton", {false, 0, true, false}, [] { SendSideClick(XBUTTON1); },
+                 WM_XBUTTONDOWN, 0, 0, +1}),
+    [](const testing::TestParamInfo<PeekCase>& peek) { return std::string(peek.param.input); });
+
+}  // namespace

@@ -44,6 +44,29 @@ std::string BoxText(HWND box)
     return "\"" + Utf8(caption) + "\": " + Utf8(text);
 }
 
+struct DialogSearch {
+    DWORD process;
+    bool messageBox;  // a box with its text control, or else the setup dialog
+    HWND found;
+};
+
+BOOL CALLBACK FindProcessDialog(HWND window, LPARAM context)
+{
+    auto* search = reinterpret_cast<DialogSearch*>(context);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char className[16] = "", title[64] = "";
+    GetClassNameA(window, className, sizeof className);
+    GetWindowTextA(window, title, sizeof title);
+    if (process != search->process || !IsWindowVisible(window) || lstrcmpA(className, "#32770") != 0)
+        return TRUE;
+    bool isBox = GetDlgItem(window, 0xFFFF) != NULL;
+    if (isBox != search->messageBox || (!isBox && lstrcmpA(title, "bkPalvenor Ver 2.0") != 0))
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
 class SandboxTest : public testing::Test {
 protected:
     void SetUp() override
@@ -98,6 +121,17 @@ protected:
         SendMiddleClicks(1);
     }
 
+    // A visible dialog of the sandbox: its setup dialog, or a message box.
+    HWND WaitForDialog(bool messageBox) const
+    {
+        DialogSearch search = {sandbox.dwProcessId, messageBox, NULL};
+        PumpUntil([&] {
+            EnumWindows(FindProcessDialog, reinterpret_cast<LPARAM>(&search));
+            return search.found != NULL;
+        }, 5000);
+        return search.found;
+    }
+
     ScratchFolder folder;
     PROCESS_INFORMATION sandbox = {};
     HWND mainWindow = NULL;
@@ -139,6 +173,30 @@ TEST_F(SandboxTest, TheNativeBackButtonMovesTheSelectionDownOnceTheSideButtonsAr
     SendSideClick(XBUTTON1);
 
     EXPECT_TRUE(PumpUntil([&] { return Selection() == 1; }));
+}
+
+// The main window stays usable while a warning of the setup dialog is open,
+// so a user may close the client then, and the client unloads the plug-in
+// from inside the warning's modal loop.
+TEST_F(SandboxTest, ClosingTheClientWhileAWarningIsOpenEndsItNormally)
+{
+    const int pluginSetupCommand = 100;  // the sandbox's Plug-in menu item
+    PostMessageA(mainWindow, WM_COMMAND, pluginSetupCommand, 0);
+    HWND dialog = WaitForDialog(false);
+    ASSERT_NE(dialog, nullptr);
+    BringToFront(dialog);
+    RECT box;
+    GetWindowRect(GetDlgItem(dialog, 1001), &box);  // the side-button check box
+    ClickAt(POINT{box.left + 6, (box.top + box.bottom) / 2});
+    ASSERT_NE(WaitForDialog(true), nullptr) << "the side-button warning";
+
+    PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+
+    ASSERT_EQ(WaitForSingleObject(sandbox.hProcess, 10000), WAIT_OBJECT_0);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(sandbox.hProcess, &exitCode);
+    EXPECT_EQ(exitCode, 0u) << "the sandbox crashed";
+    EXPECT_EQ(IniValue(folder.File("bkPalvenor.ini"), "send_ctrlspace"), "1") << "the exit saved";
 }
 
 }  // namespace

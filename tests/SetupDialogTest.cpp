@@ -1,126 +1,7 @@
 // The setup dialog of the built plug-in, driven with real clicks.
-#include "PluginFiles.h"
-#include "StandInClient.h"
-#include "StandInHost.h"
-#include "WinTest.h"
-#include "resources/resource.h"
-
-#include <gtest/gtest.h>
+#include "SetupDialogFixture.h"
 
 namespace {
-
-const char dialogTitle[] = "bkPalvenor Ver 2.0";
-
-const wchar_t sideButtonWarning[] =
-    L"この設定を有効にした場合はツール→全般的な設定のショートカットキーの\n"
-    L"コマンド GoBack GoFoward から ALT+Left , ALT+Right を削除してください\n"
-    L"ALT+Left , ALT+Right が定義されたままの場合、正常に動作しません。";
-const wchar_t backspaceWarning[] =
-    L"BS (Backspace) で次の未読へと進むようになります。マウスの\n"
-    L"任意のボタンに BS (Backspace) を設定してください。";
-
-std::string InCodePage932(const wchar_t* text)
-{
-    char bytes[512] = "";
-    WideCharToMultiByte(932, 0, text, -1, bytes, sizeof bytes, NULL, NULL);
-    return bytes;
-}
-
-// The settings file's four values, in key order.
-struct Ini {
-    const char* send_ctrlspace;
-    const char* send_ctrlspace_key;
-    const char* send_updown;
-    const char* send_updown_reverse;
-};
-
-std::vector<HWND> OpenSetupDialogs()
-{
-    std::vector<HWND> dialogs;
-    for (HWND window : ThreadWindowsOfClass("#32770")) {
-        char title[64] = "";
-        GetWindowTextA(window, title, sizeof title);
-        if (lstrcmpA(title, dialogTitle) == 0) dialogs.push_back(window);
-    }
-    return dialogs;
-}
-
-class SetupDialogTest : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(ShowStandInClient(5)); }
-
-    void TearDown() override
-    {
-        plugin.Unload();
-        StandInDestroyWindows();
-    }
-
-    // Starts the plug-in with these settings in its file.
-    void StartWith(Ini ini)
-    {
-        WriteIniValue(plugin.IniPath(), "send_ctrlspace", ini.send_ctrlspace);
-        WriteIniValue(plugin.IniPath(), "send_ctrlspace_key", ini.send_ctrlspace_key);
-        WriteIniValue(plugin.IniPath(), "send_updown", ini.send_updown);
-        WriteIniValue(plugin.IniPath(), "send_updown_reverse", ini.send_updown_reverse);
-        ASSERT_TRUE(plugin.Load());
-        ASSERT_EQ(plugin.OnStart(), 0);
-    }
-
-    // Asks for the setup as the client's menu does; the dialog that opened.
-    HWND OpenSetup()
-    {
-        EXPECT_EQ(plugin.OnPlugInSetup(StandInMainWindow()), 1);
-        // A modeless dialog exists, visible, as soon as the call returns.
-        std::vector<HWND> dialogs = OpenSetupDialogs();
-        EXPECT_EQ(dialogs.size(), 1u);
-        dialog = dialogs.empty() ? NULL : dialogs[0];
-        return dialog;
-    }
-
-    HWND Control(int id) const { return GetDlgItem(dialog, id); }
-    bool Checked(int id) const { return SendMessageA(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-    bool Enabled(int id) const { return IsWindowEnabled(Control(id)) != FALSE; }
-    void Click(int id) const { ClickOn(Control(id)); }
-
-    // Closes the dialog with the caption's close button, as a user would.
-    void ClickCloseBox() const
-    {
-        RECT frame;
-        GetWindowRect(dialog, &frame);
-        int border = GetSystemMetrics(SM_CXDLGFRAME);
-        POINT closeBox = {frame.right - border - GetSystemMetrics(SM_CXSIZE) / 2,
-                          frame.top + border + GetSystemMetrics(SM_CYSIZE) / 2};
-        ASSERT_EQ(SendMessageA(dialog, WM_NCHITTEST, 0, MAKELPARAM(closeBox.x, closeBox.y)),
-                  HTCLOSE);
-        ClickAt(closeBox);
-        PumpUntil([this] { return !IsWindow(dialog); });
-    }
-
-    // Every warning shown was this one, in its box.
-    void ExpectWarnings(const wchar_t* text) const
-    {
-        for (const CapturedBox& box : boxes.Boxes()) {
-            EXPECT_EQ(box.caption, InCodePage932(L"注意"));
-            EXPECT_EQ(box.text, InCodePage932(text));
-            EXPECT_EQ(box.owner, dialog);
-            EXPECT_EQ(box.icon, LoadIcon(NULL, IDI_WARNING)) << "MB_ICONWARNING";
-        }
-    }
-
-    std::string Ini(const char* key) const { return IniValue(plugin.IniPath(), key); }
-
-    void PressAltLeftInTheClient()
-    {
-        int releases = chain.KeyReleases(VK_MENU);
-        SendKeyChord({VK_MENU, VK_LEFT});
-        ASSERT_TRUE(PumpUntil([&] { return chain.KeyReleases(VK_MENU) > releases; }));
-    }
-
-    ChainObserver chain;  // before the plug-in's hooks, so it sees what they pass on
-    MessageBoxCatcher boxes;
-    PluginCopy plugin;
-    HWND dialog = NULL;
-};
 
 // Opening -------------------------------------------------------------------
 
@@ -246,20 +127,36 @@ TEST_F(SetupDialogTest, OkStoresAndSavesAtOnceAndTheVeryNextEventFollows)
     EXPECT_EQ(SelectedIndex(StandInMailList()), 4) << "swapped: Alt+Left moves up";
 }
 
-TEST_F(SetupDialogTest, OkWithNeitherTriggerCheckedStoresBackspace)
-{
-    StartWith({"0", "0", "0", "0"});
-    ASSERT_NE(OpenSetup(), nullptr);
-    Click(IDOK);
-    EXPECT_EQ(Ini("send_ctrlspace"), "0");
-    EXPECT_EQ(Ini("send_ctrlspace_key"), "1");
+// OK with neither trigger checked keeps the stored trigger; choosing one
+// stores the choice.
+struct TriggerCase {
+    const char* storedKey;
+    bool tickNextUnread;
+    int chosenTrigger;  // 0 for none
+    const char* keptKey;
+};
 
+class SetupTriggerTest : public SetupDialogTest, public testing::WithParamInterface<TriggerCase> {};
+
+TEST_P(SetupTriggerTest, OkStoresTheTriggerOnlyWhenOneIsChosen)
+{
+    StartWith({"0", GetParam().storedKey, "0", "0"});
     ASSERT_NE(OpenSetup(), nullptr);
-    Click(IDC_NEXT_UNREAD);
+    if (GetParam().tickNextUnread) Click(IDC_NEXT_UNREAD);
+    if (GetParam().chosenTrigger) Click(GetParam().chosenTrigger);
+
     Click(IDOK);
-    EXPECT_EQ(Ini("send_ctrlspace"), "1");
-    EXPECT_EQ(Ini("send_ctrlspace_key"), "1");
+
+    EXPECT_EQ(Ini("send_ctrlspace"), GetParam().tickNextUnread ? "1" : "0");
+    EXPECT_EQ(Ini("send_ctrlspace_key"), GetParam().keptKey);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    NeitherOrOne, SetupTriggerTest,
+    testing::Values(TriggerCase{"0", false, 0, "0"}, TriggerCase{"1", false, 0, "1"},
+                    TriggerCase{"0", true, 0, "0"}, TriggerCase{"1", true, 0, "1"},
+                    TriggerCase{"1", true, IDC_TRIGGER_MIDDLE, "0"},
+                    TriggerCase{"0", true, IDC_TRIGGER_BACKSPACE, "1"}));
 
 TEST_F(SetupDialogTest, OkStoresTheSwapBoxEvenWhileItIsDisabled)
 {
@@ -324,6 +221,66 @@ TEST_F(SetupDialogTest, TheBackspaceWarningShowsEachTimeBackspaceIsClicked)
 
     ASSERT_EQ(boxes.Boxes().size(), 2u) << "also when Backspace already was checked";
     ExpectWarnings(backspaceWarning);
+}
+
+// Keys ------------------------------------------------------------------------
+
+// The test's own loop, like the client's, knows nothing of the dialog: it
+// never calls IsDialogMessage.
+TEST_F(SetupDialogTest, TabMovesTheFocusThroughTheDialog)
+{
+    StartWith({"1", "0", "1", "0"});
+    ASSERT_NE(OpenSetup(), nullptr);
+    BringToFront(dialog);
+    HWND first = GetFocus();
+    ASSERT_TRUE(IsChild(dialog, first));
+
+    SendKeyChord({VK_TAB});
+    EXPECT_TRUE(PumpUntil([&] { return GetFocus() != first; }));
+    EXPECT_EQ(GetFocus(), GetNextDlgTabItem(dialog, first, FALSE));
+
+    HWND second = GetFocus();
+    SendKeyChord({VK_SHIFT, VK_TAB});
+    EXPECT_TRUE(PumpUntil([&] { return GetFocus() != second; }));
+    EXPECT_EQ(GetFocus(), first);
+}
+
+TEST_F(SetupDialogTest, EnterStoresAndClosesAndEscClosesWithoutStoring)
+{
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NE(OpenSetup(), nullptr);
+    Click(IDC_SIDE_UPDOWN);
+    BringToFront(dialog);
+
+    SendKeyChord({VK_ESCAPE});
+    EXPECT_TRUE(PumpUntil([this] { return !IsWindow(dialog); })) << "Esc cancels";
+    EXPECT_EQ(Ini("send_updown"), "0");
+
+    ASSERT_NE(OpenSetup(), nullptr);
+    Click(IDC_SIDE_UPDOWN);
+    BringToFront(dialog);
+    SendKeyChord({VK_RETURN});
+    EXPECT_TRUE(PumpUntil([this] { return !IsWindow(dialog); })) << "Enter presses OK";
+    EXPECT_EQ(Ini("send_updown"), "1");
+}
+
+TEST_F(SetupDialogTest, NoHookForTheDialogsKeysOutlivesTheDialog)
+{
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NE(OpenSetup(), nullptr);
+    BringToFront(dialog);
+    SendKeyChord({VK_ESCAPE});
+    ASSERT_TRUE(PumpUntil([this] { return !IsWindow(dialog); }));
+    ASSERT_EQ(plugin.OnExit(), 0);
+    plugin.Unload();
+    AccessViolationCounter violations;
+
+    // Every message a loop takes passes the message hooks of the thread.
+    PostMessageA(StandInMainWindow(), WM_NULL, 0, 0);
+    SendKeyChord({VK_F6});
+    EXPECT_TRUE(PumpUntil([&] { return chain.KeyReleases(VK_F6) == 1; }));
+
+    EXPECT_EQ(violations.Count(), 0) << "a hook was left pointing into the unloaded module";
 }
 
 // Unloading -------------------------------------------------------------------

@@ -337,6 +337,7 @@ namespace {
 
 const int messageBoxTextId = 0xFFFF;
 std::vector<CapturedBox> capturedBoxes;
+std::function<void()> whileBoxOpen;
 UINT_PTR catcherTimer;
 
 std::string WindowTextA(HWND window)
@@ -380,6 +381,7 @@ BOOL CALLBACK CatchIfMessageBox(HWND window, LPARAM)
     box.owner = GetWindow(window, GW_OWNER);
     box.icon = FindIcon(window);
     capturedBoxes.push_back(box);
+    if (whileBoxOpen) whileBoxOpen();
     // Hidden at once, so that the next tick does not read it again before
     // the box's own loop has taken the IDOK.
     ShowWindow(window, SW_HIDE);
@@ -413,8 +415,11 @@ MessageBoxCatcher::MessageBoxCatcher()
 MessageBoxCatcher::~MessageBoxCatcher()
 {
     KillTimer(NULL, catcherTimer);
+    whileBoxOpen = nullptr;
     --activeCatchers;
 }
+
+void MessageBoxCatcher::WhileOpen(std::function<void()> action) { whileBoxOpen = std::move(action); }
 
 const std::vector<CapturedBox>& MessageBoxCatcher::Boxes() const { return capturedBoxes; }
 

@@ -105,6 +105,10 @@ public:
     MessageBoxCatcher();
     ~MessageBoxCatcher();
     const std::vector<CapturedBox>& Boxes() const;
+    // Runs the action inside the modal loop of each box that shows, after it
+    // is read and before it is closed, as a client's own code would run
+    // there when the user turns to the client's windows.
+    void WhileOpen(std::function<void()> action);
     // Whether one is catching now; one at a time.
     static bool IsActive();
 };

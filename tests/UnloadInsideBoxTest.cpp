@@ -1,0 +1,83 @@
+// A client that exits, and unloads the plug-in, while one of the plug-in's
+// message boxes is open: the client's windows stay usable while the box is
+// up, and the client calls BKC_OnExit and FreeLibrary from inside the box's
+// modal loop.
+#include "SetupDialogFixture.h"
+
+namespace {
+
+enum class OpenBox { sideButtonWarning, backspaceWarning, missingWindows };
+
+class UnloadInsideBoxTest : public SetupDialogTest, public testing::WithParamInterface<OpenBox> {
+protected:
+    // Shows the box the case is about; the client exits while it is open.
+    void ShowTheBox()
+    {
+        if (GetParam() == OpenBox::missingWindows) {
+            StandInFailWindowHandles(true);
+            EXPECT_EQ(plugin.OnStart(), 0);
+            return;
+        }
+        ASSERT_EQ(plugin.OnStart(), 0);
+        ASSERT_NE(OpenSetup(), nullptr);
+        Click(GetParam() == OpenBox::sideButtonWarning ? IDC_SIDE_UPDOWN : IDC_TRIGGER_BACKSPACE);
+    }
+};
+
+TEST_P(UnloadInsideBoxTest, TheClientGoesOnAndThePlugInLeavesNothingBehind)
+{
+    AccessViolationCounter violations;
+    ASSERT_TRUE(plugin.Load());
+    int exits = 0;
+    boxes.WhileOpen([&] {
+        if (exits++) return;
+        EXPECT_EQ(plugin.OnExit(), 0);
+        plugin.Unload();
+    });
+
+    ShowTheBox();
+
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll"), nullptr) << "the module went once the box closed";
+    EXPECT_TRUE(ThreadWindowsOfClass("#32770").empty()) << "a window of the plug-in was left";
+    EXPECT_EQ(FileText(plugin.IniPath()),
+              "[main]\r\nsend_ctrlspace=1\r\nsend_ctrlspace_key=0\r\nsend_updown=0\r\n"
+              "send_updown_reverse=0\r\n")
+        << "the exit wrote the settings it had read";
+
+    BringToFront(StandInMainWindow());
+    MoveCursorOver(StandInMailList());
+    SendMiddleClicks(1);
+    SendKeyChord({VK_MENU, VK_LEFT});
+    EXPECT_TRUE(PumpUntil([&] { return chain.KeyReleases(VK_MENU) == 1; }));
+    EXPECT_EQ(chain.MouseMessages(WM_MBUTTONUP), 1) << "input flows past where the hooks were";
+    EXPECT_EQ(StandInNextUnreadCalls(), 0);
+    EXPECT_EQ(violations.Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBoxTheClientStaysUsableUnder, UnloadInsideBoxTest,
+                         testing::Values(OpenBox::sideButtonWarning, OpenBox::backspaceWarning,
+                                         OpenBox::missingWindows));
+
+// The box closed without an exit: the plug-in goes on as before, and the
+// client's own unload still takes it away.
+TEST_F(SetupDialogTest, AfterAWarningThePlugInStaysUntilTheClientUnloadsIt)
+{
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NE(OpenSetup(), nullptr);
+    Click(IDC_SIDE_UPDOWN);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    Click(IDOK);
+    ASSERT_NE(GetModuleHandleA("bkPalvenor.dll"), nullptr);
+
+    BringToFront(StandInMainWindow());
+    SendKeyChord({VK_MENU, VK_LEFT});
+    EXPECT_TRUE(PumpUntil([&] { return chain.KeyReleases(VK_MENU) == 1; }));
+    EXPECT_EQ(SelectedIndex(StandInMailList()), 6);
+
+    plugin.Unload();
+    EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll"), nullptr) << "the box's hold was let go";
+}
+
+}  // namespace
