@@ -5,6 +5,7 @@
 #include "host/HostApi.h"
 #include "host/HostVersion.h"
 #include "navigation/InputHooks.h"
+#include "resources/DisplayLanguage.h"
 #include "settings/SettingsStore.h"
 #include "settings/SetupDialog.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 // Shown while the module is being loaded, before the client has a window the
 // user could attend to, so it is system-modal and has no owner. Wide, so
-// that the Japanese reads as such whatever the ANSI code page is.
+// that a Japanese text reads as such whatever the ANSI code page is.
 void TellLoadFailure(const wchar_t* text, const wchar_t* caption)
 {
     MessageBoxW(NULL, text, caption, MB_SYSTEMMODAL);
@@ -28,8 +29,10 @@ BOOL AttachToHost(HINSTANCE instance)
     pluginModule = instance;
 
     if (!IsSupportedHostVersion(hostApi.BKA_GetVersion())) {
-        TellLoadFailure(L"bkPalvenor は B2 の Ver 2.05.00 以降でないと動作しません。",
-                        L"version check error.");
+        TellLoadFailure(
+            InDisplayLanguage(L"bkPalvenor は B2 の Ver 2.05.00 以降でないと動作しません。",
+                              L"bkPalvenor works only with B2 version 2.05.00 or later."),
+            L"version check error.");
         return FALSE;
     }
 

@@ -5,6 +5,7 @@
 #include "host/HostInterface.h"
 #include "host/ModuleHold.h"
 #include "navigation/HostWindows.h"
+#include "resources/DisplayLanguage.h"
 #include "settings/SettingsStore.h"
 #include "settings/SetupDialog.h"
 
@@ -39,6 +40,7 @@ extern "C" int WINAPI BKC_OnPlugInInfo(PluginInfoRecord* info)
     lstrcpyA(info->name, pluginName);
     lstrcpyA(info->vendor, pluginVendor);
     lstrcpyA(info->version, pluginVersion);
-    lstrcpyA(info->description, pluginDescription);
+    lstrcpyA(info->description,
+             InDisplayLanguage(pluginDescriptionJapanese, pluginDescriptionEnglish));
     return 0;
 }

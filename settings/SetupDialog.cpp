@@ -4,24 +4,39 @@
 #include "settings/DialogKeys.h"
 #include "settings/PluginSettings.h"
 #include "settings/SettingsStore.h"
+#include "resources/DisplayLanguage.h"
 #include "resources/resource.h"
 
 HWND setupDialog;
 
 namespace {
 
-// Shown through the wide functions, so that they read as Japanese whatever
-// the system's ANSI code page is.
-const wchar_t warningCaption[] = L"注意";
+// In the user's display language, shown through the wide functions, so that
+// the Japanese reads as such whatever the system's ANSI code page is.
+const wchar_t* WarningCaption()
+{
+    return InDisplayLanguage(L"注意", L"Caution");
+}
 
-const wchar_t sideButtonWarning[] =
-    L"この設定を有効にした場合はツール→全般的な設定のショートカットキーの\n"
-    L"コマンド GoBack GoFoward から ALT+Left , ALT+Right を削除してください\n"
-    L"ALT+Left , ALT+Right が定義されたままの場合、正常に動作しません。";
+const wchar_t* SideButtonWarning()
+{
+    return InDisplayLanguage(
+        L"この設定を有効にした場合はツール→全般的な設定のショートカットキーの\n"
+        L"コマンド GoBack GoFoward から ALT+Left , ALT+Right を削除してください\n"
+        L"ALT+Left , ALT+Right が定義されたままの場合、正常に動作しません。",
+        L"If your mouse's software turns the side buttons into Alt+Left and Alt+Right,\n"
+        L"remove ALT+Left and ALT+Right from the commands GoBack and GoFoward\n"
+        L"under the shortcut keys of Tools, General settings. Otherwise they do not work properly.");
+}
 
-const wchar_t backspaceWarning[] =
-    L"BS (Backspace) で次の未読へと進むようになります。マウスの\n"
-    L"任意のボタンに BS (Backspace) を設定してください。";
+const wchar_t* BackspaceWarning()
+{
+    return InDisplayLanguage(
+        L"BS (Backspace) で次の未読へと進むようになります。マウスの\n"
+        L"任意のボタンに BS (Backspace) を設定してください。",
+        L"BS (Backspace) now goes to the next unread message too.\n"
+        L"Assign BS (Backspace) to a mouse button in your mouse's software.");
+}
 
 bool IsChecked(HWND dialog, int control)
 {
@@ -48,7 +63,7 @@ void EnableTriggers(HWND dialog, bool enabled)
 // exit, and unload the plug-in, before it closes.
 void Warn(HWND dialog, const wchar_t* text)
 {
-    MessageBoxHoldingModule(dialog, text, warningCaption, MB_ICONWARNING);
+    MessageBoxHoldingModule(dialog, text, WarningCaption(), MB_ICONWARNING);
 }
 
 // A choice that matters only under a checked box is disabled while the box
@@ -99,15 +114,27 @@ void OnCommand(HWND dialog, int control)
     case IDC_SIDE_UPDOWN: {
         bool on = IsChecked(dialog, IDC_SIDE_UPDOWN);
         Enable(dialog, IDC_SIDE_SWAP, on);
-        if (on) Warn(dialog, sideButtonWarning);
+        if (on) Warn(dialog, SideButtonWarning());
         break;
     }
     case IDC_TRIGGER_BACKSPACE:
-        if (IsChecked(dialog, IDC_TRIGGER_BACKSPACE)) Warn(dialog, backspaceWarning);
+        if (IsChecked(dialog, IDC_TRIGGER_BACKSPACE)) Warn(dialog, BackspaceWarning());
         break;
     default:
         break;
     }
+}
+
+// The template in the user's display language, named explicitly: the
+// platform's own pick among a resource's languages follows rules of its own
+// (thread language, then neutral, then whatever comes first), which need not
+// be the language of the rest of the plug-in's texts.
+const DLGTEMPLATE* SetupTemplate(HINSTANCE module)
+{
+    HRSRC found = FindResourceExW(module, MAKEINTRESOURCEW(5) /* RT_DIALOG */,
+                                  MAKEINTRESOURCEW(IDD_SETUP), DisplayedResourceLanguage());
+    HGLOBAL loaded = found ? LoadResource(module, found) : NULL;
+    return loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : NULL;
 }
 
 }  // namespace
@@ -115,10 +142,13 @@ void OnCommand(HWND dialog, int control)
 // The dialog procedure proper; SetupDialogProc calls it, and is the one that
 // may release the module held by a warning.
 extern "C" INT_PTR CALLBACK HandleSetupDialogMessage(HWND dialog, UINT message, WPARAM wParam,
-                                                     LPARAM)
+                                                     LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
+        // The title comes with the creation, and is set before the dialog is
+        // first shown, so that the template's caption never flashes up.
+        SetWindowTextW(dialog, reinterpret_cast<const wchar_t*>(lParam));
         ShowSettings(dialog);
         return TRUE;  // the platform focuses the first control that takes it
     case WM_COMMAND:
@@ -150,11 +180,13 @@ void OpenSetupDialog(HINSTANCE module, HWND parent, const wchar_t* title)
 {
     if (setupDialog) return;
 
+    const DLGTEMPLATE* setupTemplate = SetupTemplate(module);
+    if (!setupTemplate) return;
     // Created as a Unicode window, so that its labels come out of the
     // template as the Japanese they are on any system; through the ANSI
     // function they would pass the ANSI code page and could become '?'.
-    setupDialog = CreateDialogParamW(module, MAKEINTRESOURCEW(IDD_SETUP), parent, SetupDialogProc, 0);
+    setupDialog = CreateDialogIndirectParamW(module, setupTemplate, parent, SetupDialogProc,
+                                             reinterpret_cast<LPARAM>(title));
     if (!setupDialog) return;
-    SetWindowTextW(setupDialog, title);
     HandDialogKeysTo(setupDialog);
 }

@@ -10,9 +10,10 @@ extern HWND setupDialog;
 extern "C" INT_PTR CALLBACK SetupDialogProc(HWND dialog, UINT message, WPARAM wParam,
                                             LPARAM lParam);
 
-// Opens the modeless dialog from the template in the module, owned by the
-// parent and under the title, unless one is open already; the dialog then
-// lives in the client's message loop. Nothing is shown if it cannot be made.
+// Opens the modeless dialog from the module's template in the user's display
+// language, owned by the parent and under the title, unless one is open
+// already; the dialog then lives in the client's message loop. Nothing is
+// shown if it cannot be made.
 void OpenSetupDialog(HINSTANCE module, HWND parent, const wchar_t* title);
 
 // Closes the dialog if one is open.

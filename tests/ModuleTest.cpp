@@ -2,6 +2,7 @@
 #include "PluginFiles.h"
 #include "StandInClient.h"
 #include "StandInHost.h"
+#include "UserTexts.h"
 #include "WinTest.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +103,7 @@ TEST_P(OldClientTest, IsToldOnceInASystemModalBoxAndLeftWithoutHookOrFile)
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         const CapturedBox& box = boxes.Boxes()[0];
         EXPECT_EQ(box.caption, "version check error.");
-        EXPECT_EQ(box.wideText, L"bkPalvenor は B2 の Ver 2.05.00 以降でないと動作しません。");
+        EXPECT_EQ(box.wideText, japaneseTexts.versionBox);
         EXPECT_EQ(box.owner, nullptr);
         EXPECT_TRUE(box.exStyle & WS_EX_TOPMOST) << "system-modal";
     }
@@ -251,11 +252,11 @@ TEST_F(ModuleTest, PlugInInfoGivesTheSameFourTextsBeforeAndAfterStart)
     EXPECT_EQ(plugin.OnPlugInInfo(reinterpret_cast<PluginInfoRecord*>(after)), 0);
 
     EXPECT_EQ(memcmp(before, after, sizeof before), 0);
-    EXPECT_STREQ(before + 0, "Becky! Palvenor Plugin");
-    EXPECT_STREQ(before + 80, "Program Team SELVANTO");
-    EXPECT_STREQ(before + 160, "2.0");
+    EXPECT_STREQ(before + 0, pluginListName);
+    EXPECT_STREQ(before + 80, pluginListVendor);
+    EXPECT_STREQ(before + 160, pluginListVersion);
     EXPECT_EQ(strlen(before + 240), 41u);
-    EXPECT_EQ(FromCodePage932(before + 240), L"mail をマウスだけで読めるようになります。");
+    EXPECT_EQ(FromCodePage932(before + 240), japaneseTexts.description);
     EXPECT_EQ(static_cast<unsigned char>(before[240 + 42]), 0xCC) << "nothing past the terminator";
 }
 

@@ -6,20 +6,11 @@
 #include "PluginFiles.h"
 #include "StandInClient.h"
 #include "StandInHost.h"
+#include "UserTexts.h"
 #include "WinTest.h"
 #include "resources/resource.h"
 
 #include <gtest/gtest.h>
-
-const char dialogTitle[] = "bkPalvenor Ver 2.0";
-
-const wchar_t sideButtonWarning[] =
-    L"この設定を有効にした場合はツール→全般的な設定のショートカットキーの\n"
-    L"コマンド GoBack GoFoward から ALT+Left , ALT+Right を削除してください\n"
-    L"ALT+Left , ALT+Right が定義されたままの場合、正常に動作しません。";
-const wchar_t backspaceWarning[] =
-    L"BS (Backspace) で次の未読へと進むようになります。マウスの\n"
-    L"任意のボタンに BS (Backspace) を設定してください。";
 
 inline std::string InCodePage932(const wchar_t* text)
 {
@@ -102,7 +93,7 @@ protected:
     void ExpectWarnings(const wchar_t* text) const
     {
         for (const CapturedBox& box : boxes.Boxes()) {
-            EXPECT_EQ(box.caption, InCodePage932(L"注意"));
+            EXPECT_EQ(box.caption, InCodePage932(japaneseTexts.warningCaption));
             EXPECT_EQ(box.text, InCodePage932(text));
             EXPECT_EQ(box.owner, dialog);
             EXPECT_EQ(box.icon, LoadIcon(NULL, IDI_WARNING)) << "MB_ICONWARNING";

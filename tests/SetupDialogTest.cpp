@@ -207,7 +207,7 @@ TEST_F(SetupDialogTest, TheSideButtonWarningShowsEachTimeTheBoxBecomesChecked)
     EXPECT_EQ(boxes.Boxes().size(), 1u) << "unchecking warns of nothing";
     Click(IDC_SIDE_UPDOWN);
     ASSERT_EQ(boxes.Boxes().size(), 2u);
-    ExpectWarnings(sideButtonWarning);
+    ExpectWarnings(japaneseTexts.sideButtonWarning);
 }
 
 TEST_F(SetupDialogTest, TheBackspaceWarningShowsEachTimeBackspaceIsClicked)
@@ -220,7 +220,7 @@ TEST_F(SetupDialogTest, TheBackspaceWarningShowsEachTimeBackspaceIsClicked)
     Click(IDC_TRIGGER_MIDDLE);
 
     ASSERT_EQ(boxes.Boxes().size(), 2u) << "also when Backspace already was checked";
-    ExpectWarnings(backspaceWarning);
+    ExpectWarnings(japaneseTexts.backspaceWarning);
 }
 
 // Keys ------------------------------------------------------------------------

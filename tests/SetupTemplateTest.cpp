@@ -1,8 +1,10 @@
 // The setup dialog's template as the built DLL holds it.
 #include "PluginFiles.h"
+#include "UserTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -68,42 +70,32 @@ void PrintTo(const Control& c, std::ostream* out)
 
 const std::wstring buttonClass = L"#128";  // the button class's atom, 0x0080
 
-class SetupTemplateTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        module = LoadLibraryExA(BuiltPluginPath().c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(module, nullptr);
-        HRSRC resource = FindResourceExA(module, MAKEINTRESOURCEA(5) /* RT_DIALOG */,
-                                         MAKEINTRESOURCEA(101),
-                                         MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
-        ASSERT_NE(resource, nullptr) << "dialog 101 in Japanese (1041)";
-        data = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
-        ASSERT_NE(data, nullptr);
-    }
-    void TearDown() override { FreeLibrary(module); }
-
-    HMODULE module = NULL;
-    const BYTE* data = nullptr;
+struct DialogTemplate {
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    short x = 0, y = 0, cx = 0, cy = 0;
+    std::wstring menu, className, caption;
+    WORD pointSize = 0;
+    std::wstring font;
+    std::vector<Control> controls;  // in tab order
 };
 
-TEST_F(SetupTemplateTest, HoldsTheDialogWithItsCaptionFontAndSevenControls)
+DialogTemplate ReadTemplate(const BYTE* data)
 {
     TemplateReader reader(data);
-    EXPECT_EQ(reader.Dword(), 0x90C808C6u) << "style";
-    EXPECT_EQ(reader.Dword(), 0u) << "extended style";
+    DialogTemplate dialog;
+    dialog.style = reader.Dword();
+    dialog.exStyle = reader.Dword();
     WORD count = reader.Word();
-    EXPECT_EQ(reader.Short(), 0);
-    EXPECT_EQ(reader.Short(), 0);
-    EXPECT_EQ(reader.Short(), 192);
-    EXPECT_EQ(reader.Short(), 83);
-    EXPECT_EQ(reader.TextOrOrdinal(), L"") << "menu";
-    EXPECT_EQ(reader.TextOrOrdinal(), L"") << "class";
-    EXPECT_EQ(reader.Text(), L"設定");
-    EXPECT_EQ(reader.Word(), 9) << "point size";
-    EXPECT_EQ(reader.Text(), L"ＭＳ Ｐゴシック");
-
-    std::vector<Control> controls;
+    dialog.x = reader.Short();
+    dialog.y = reader.Short();
+    dialog.cx = reader.Short();
+    dialog.cy = reader.Short();
+    dialog.menu = reader.TextOrOrdinal();
+    dialog.className = reader.TextOrOrdinal();
+    dialog.caption = reader.Text();
+    dialog.pointSize = reader.Word();
+    dialog.font = reader.Text();
     for (WORD i = 0; i < count; ++i) {
         reader.AlignToDword();
         Control control;
@@ -117,22 +109,105 @@ TEST_F(SetupTemplateTest, HoldsTheDialogWithItsCaptionFontAndSevenControls)
         control.className = reader.TextOrOrdinal();
         control.text = reader.TextOrOrdinal();
         reader.Skip(reader.Word());  // creation data
-        controls.push_back(control);
+        dialog.controls.push_back(control);
+    }
+    return dialog;
+}
+
+class SetupTemplateTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        module = LoadLibraryExA(BuiltPluginPath().c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(module, nullptr);
+    }
+    void TearDown() override { FreeLibrary(module); }
+
+    // Dialog 101 in exactly the language asked for, with no fallback.
+    bool Read(LANGID language, DialogTemplate* dialog)
+    {
+        HRSRC resource = FindResourceExW(module, MAKEINTRESOURCEW(5) /* RT_DIALOG */,
+                                         MAKEINTRESOURCEW(101), language);
+        if (!resource) return false;
+        const BYTE* data = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
+        if (!data) return false;
+        *dialog = ReadTemplate(data);
+        return true;
     }
 
+    HMODULE module = NULL;
+};
+
+const LANGID japanese = MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT);
+const LANGID english = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+
+TEST_F(SetupTemplateTest, HoldsTheJapaneseDialogWithItsCaptionFontAndSevenControls)
+{
+    DialogTemplate dialog;
+    ASSERT_TRUE(Read(japanese, &dialog)) << "dialog 101 in Japanese (1041)";
+    EXPECT_EQ(dialog.style, 0x90C808C6u);
+    EXPECT_EQ(dialog.exStyle, 0u);
+    EXPECT_EQ(dialog.x, 0);
+    EXPECT_EQ(dialog.y, 0);
+    EXPECT_EQ(dialog.cx, 192);
+    EXPECT_EQ(dialog.cy, 83);
+    EXPECT_EQ(dialog.menu, L"");
+    EXPECT_EQ(dialog.className, L"");
+    EXPECT_EQ(dialog.caption, L"設定");
+    EXPECT_EQ(dialog.pointSize, 9);
+    EXPECT_EQ(dialog.font, L"ＭＳ Ｐゴシック");
+
     const std::vector<Control> expected = {
-        {0x50010001, 0, 81, 62, 50, 14, 1, buttonClass, L"OK"},
-        {0x50010000, 0, 135, 62, 50, 14, 2, buttonClass, L"ｷｬﾝｾﾙ"},
-        {0x50010003, 0, 7, 7, 148, 10, 1000, buttonClass,
-         L"以下のキーのクリックで次の未読へと進む"},
-        {0x50010003, 0, 7, 36, 155, 10, 1001, buttonClass,
-         L"サイドボタンでメールリストに上下キーを送る"},
-        {0x50010003, 0, 7, 50, 119, 10, 1002, buttonClass,
-         L"サイドボタンの機能を入れ替える"},
-        {0x50000009, 0, 17, 21, 74, 10, 1003, buttonClass, L"マウスの中央キー"},
-        {0x50000009, 0, 101, 21, 68, 10, 1004, buttonClass, L"BS (Backspace)"},
+        {0x50010001, 0, 81, 62, 50, 14, 1, buttonClass, japaneseTexts.ok},
+        {0x50010000, 0, 135, 62, 50, 14, 2, buttonClass, japaneseTexts.cancel},
+        {0x50010003, 0, 7, 7, 148, 10, 1000, buttonClass, japaneseTexts.nextUnread},
+        {0x50010003, 0, 7, 36, 155, 10, 1001, buttonClass, japaneseTexts.sideUpDown},
+        {0x50010003, 0, 7, 50, 119, 10, 1002, buttonClass, japaneseTexts.sideSwap},
+        {0x50000009, 0, 17, 21, 74, 10, 1003, buttonClass, japaneseTexts.triggerMiddle},
+        {0x50000009, 0, 101, 21, 68, 10, 1004, buttonClass, japaneseTexts.triggerBackspace},
     };
-    EXPECT_EQ(controls, expected);
+    EXPECT_EQ(dialog.controls, expected);
+}
+
+// The English dialog is the Japanese one in other words and another font:
+// the same dialog style, and the same controls of the same classes and
+// styles in the same tab order, each inside the dialog.
+TEST_F(SetupTemplateTest, HoldsTheEnglishDialogWithTheSameControlsInTheSameOrder)
+{
+    DialogTemplate ja, en;
+    ASSERT_TRUE(Read(japanese, &ja));
+    ASSERT_TRUE(Read(english, &en)) << "dialog 101 in US English (1033)";
+    EXPECT_EQ(en.style, ja.style);
+    EXPECT_EQ(en.exStyle, ja.exStyle);
+    EXPECT_EQ(en.menu, L"");
+    EXPECT_EQ(en.className, L"");
+    EXPECT_EQ(en.pointSize, 8);
+    EXPECT_EQ(en.font, L"MS Shell Dlg");
+
+    const std::pair<WORD, const wchar_t*> labels[] = {
+        {1, englishTexts.ok},
+        {2, englishTexts.cancel},
+        {1000, englishTexts.nextUnread},
+        {1001, englishTexts.sideUpDown},
+        {1002, englishTexts.sideSwap},
+        {1003, englishTexts.triggerMiddle},
+        {1004, englishTexts.triggerBackspace},
+    };
+    ASSERT_EQ(en.controls.size(), ja.controls.size());
+    ASSERT_EQ(en.controls.size(), std::size(labels));
+    for (size_t i = 0; i < en.controls.size(); ++i) {
+        const Control& control = en.controls[i];
+        EXPECT_EQ(control.id, ja.controls[i].id) << "tab position " << i;
+        EXPECT_EQ(control.id, labels[i].first) << "tab position " << i;
+        EXPECT_EQ(control.className, ja.controls[i].className) << "control " << control.id;
+        EXPECT_EQ(control.style, ja.controls[i].style) << "control " << control.id;
+        EXPECT_EQ(control.exStyle, ja.controls[i].exStyle) << "control " << control.id;
+        EXPECT_EQ(control.text, labels[i].second) << "control " << control.id;
+        EXPECT_GE(control.x, 0);
+        EXPECT_GE(control.y, 0);
+        EXPECT_LE(control.x + control.cx, en.cx) << "control " << control.id;
+        EXPECT_LE(control.y + control.cy, en.cy) << "control " << control.id;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The plug-in as users all over the world meet it: loaded from folders named
-// in any script, on a Japanese system (code page 932) and on an English one
-// (code page 1252). This program runs under both.
+// in any script, and speaking the user's display language on any code page.
+// This program runs under four systems: a Japanese or an English display
+// language, each on code page 932 and on code page 1252.
 #include "PluginFiles.h"
 #include "StandInClient.h"
 #include "StandInHost.h"
+#include "UserTexts.h"
 #include "WinTest.h"
 #include "resources/resource.h"
 
@@ -25,24 +27,57 @@ std::wstring WideText(HWND window)
 HWND OpenSetupDialog()
 {
     for (HWND window : ThreadWindowsOfClass("#32770"))
-        if (WideText(window) == L"bkPalvenor Ver 2.0") return window;
+        if (WideText(window) == dialogTitleW) return window;
     return NULL;
 }
 
-// The code page the process was started with: 1252 under en_US.UTF-8, 932
-// otherwise, as the suite runs it.
-UINT ExpectedCodePage()
+bool NamesEnglish(const char* variable)
 {
     char locale[64] = "";
-    GetEnvironmentVariableA("BKPALVENOR_TEST_LOCALE", locale, sizeof locale);
-    return strncmp(locale, "en_US", 5) == 0 ? 1252 : 932;
+    GetEnvironmentVariableA(variable, locale, sizeof locale);
+    return strncmp(locale, "en_US", 5) == 0;
+}
+
+// The system the process plays, as the suite starts it: the code page comes
+// from the locale (1252 under en_US.UTF-8, 932 otherwise), the display
+// language from the messages' locale, which follows the locale unless named.
+struct PlayedSystem {
+    UINT codePage;
+    bool japaneseDisplay;
+};
+
+PlayedSystem ThisSystem()
+{
+    bool englishLocale = NamesEnglish("BKPALVENOR_TEST_LOCALE");
+    char messages[64];
+    bool messagesNamed = GetEnvironmentVariableA("BKPALVENOR_TEST_MESSAGES", messages,
+                                                 sizeof messages) != 0;
+    bool englishDisplay = messagesNamed ? NamesEnglish("BKPALVENOR_TEST_MESSAGES") : englishLocale;
+    return {englishLocale ? 1252u : 932u, !englishDisplay};
+}
+
+// What the user of this system must read: Japanese where Windows is
+// displayed in Japanese, English everywhere else.
+const UserTexts& ExpectedTexts()
+{
+    return ThisSystem().japaneseDisplay ? japaneseTexts : englishTexts;
+}
+
+std::string InCodePage932(const wchar_t* text)
+{
+    char bytes[512] = "";
+    WideCharToMultiByte(932, 0, text, -1, bytes, sizeof bytes, NULL, NULL);
+    return bytes;
 }
 
 class WorldwideTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(GetACP(), ExpectedCodePage());
+        ASSERT_EQ(GetACP(), ThisSystem().codePage);
+        ASSERT_EQ(PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE,
+                  ThisSystem().japaneseDisplay)
+            << "display language 0x" << std::hex << GetUserDefaultUILanguage();
         ASSERT_TRUE(ShowStandInClient(5));
     }
     void TearDown() override { StandInDestroyWindows(); }
@@ -124,43 +159,94 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What the user reads --------------------------------------------------------
 
-TEST_F(WorldwideTest, TheDialogAndItsWarningsReadAsJapanese)
+// Each label, by control, and whether it sits beside a check box or radio
+// button's mark.
+struct Label {
+    int control;
+    const wchar_t* UserTexts::*text;
+    bool besideMark;
+};
+
+const Label labels[] = {
+    {IDC_NEXT_UNREAD, &UserTexts::nextUnread, true},
+    {IDC_TRIGGER_MIDDLE, &UserTexts::triggerMiddle, true},
+    {IDC_TRIGGER_BACKSPACE, &UserTexts::triggerBackspace, true},
+    {IDC_SIDE_UPDOWN, &UserTexts::sideUpDown, true},
+    {IDC_SIDE_SWAP, &UserTexts::sideSwap, true},
+    {IDOK, &UserTexts::ok, false},
+    {IDCANCEL, &UserTexts::cancel, false},
+};
+
+TEST_F(WorldwideTest, TheDialogAndItsWarningsReadInTheDisplayLanguage)
 {
     PluginCopy plugin;
     WriteIniValue(plugin.IniPath(), "send_updown", "0");
     ASSERT_TRUE(plugin.Load());
     ASSERT_EQ(plugin.OnStart(), 0);
     HWND dialog = OpenSetup(plugin);
-    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog, nullptr) << "a dialog titled bkPalvenor Ver 2.0";
 
-    const std::pair<int, const wchar_t*> labels[] = {
-        {IDOK, L"OK"},
-        {IDCANCEL, L"ｷｬﾝｾﾙ"},
-        {IDC_NEXT_UNREAD, L"以下のキーのクリックで次の未読へと進む"},
-        {IDC_SIDE_UPDOWN, L"サイドボタンでメールリストに上下キーを送る"},
-        {IDC_SIDE_SWAP, L"サイドボタンの機能を入れ替える"},
-        {IDC_TRIGGER_MIDDLE, L"マウスの中央キー"},
-        {IDC_TRIGGER_BACKSPACE, L"BS (Backspace)"},
-    };
-    for (const auto& label : labels)
-        EXPECT_EQ(WideText(GetDlgItem(dialog, label.first)), label.second) << "control " << label.first;
+    for (const Label& label : labels)
+        EXPECT_EQ(WideText(GetDlgItem(dialog, label.control)), ExpectedTexts().*label.text)
+            << "control " << label.control;
 
     ClickOn(GetDlgItem(dialog, IDC_SIDE_UPDOWN));
     ClickOn(GetDlgItem(dialog, IDC_TRIGGER_BACKSPACE));
     ASSERT_EQ(boxes.Boxes().size(), 2u);
-    EXPECT_EQ(boxes.Boxes()[0].wideCaption, L"注意");
-    EXPECT_EQ(boxes.Boxes()[0].wideText,
-              L"この設定を有効にした場合はツール→全般的な設定のショートカットキーの\n"
-              L"コマンド GoBack GoFoward から ALT+Left , ALT+Right を削除してください\n"
-              L"ALT+Left , ALT+Right が定義されたままの場合、正常に動作しません。");
-    EXPECT_EQ(boxes.Boxes()[1].wideCaption, L"注意");
-    EXPECT_EQ(boxes.Boxes()[1].wideText,
-              L"BS (Backspace) で次の未読へと進むようになります。マウスの\n"
-              L"任意のボタンに BS (Backspace) を設定してください。");
+    EXPECT_EQ(boxes.Boxes()[0].wideCaption, ExpectedTexts().warningCaption);
+    EXPECT_EQ(boxes.Boxes()[0].wideText, ExpectedTexts().sideButtonWarning);
+    EXPECT_EQ(boxes.Boxes()[1].wideCaption, ExpectedTexts().warningCaption);
+    EXPECT_EQ(boxes.Boxes()[1].wideText, ExpectedTexts().backspaceWarning);
     ClickOn(GetDlgItem(dialog, IDCANCEL));
 }
 
-TEST_F(WorldwideTest, TheVersionBoxReadsAsJapanese)
+INT_PTR CALLBACK InertDialogProc(HWND, UINT message, WPARAM, LPARAM)
+{
+    return message == WM_INITDIALOG;
+}
+
+// The English template, laid out for its own font, which each code page
+// maps to a face of its own: measured in the font its dialog really has on
+// this system, each label leaves room for the mark of its check box or
+// radio button, or for the edges of its push button. (The Japanese template
+// is laid out as it always was.)
+TEST_F(WorldwideTest, EveryEnglishLabelFitsItsControl)
+{
+    HMODULE module = LoadLibraryExA(BuiltPluginPath().c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    HRSRC resource = FindResourceExW(module, MAKEINTRESOURCEW(5) /* RT_DIALOG */,
+                                     MAKEINTRESOURCEW(IDD_SETUP),
+                                     MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    ASSERT_NE(resource, nullptr);
+    HWND dialog = CreateDialogIndirectParamW(
+        module, static_cast<const DLGTEMPLATE*>(LockResource(LoadResource(module, resource))),
+        StandInMainWindow(), InertDialogProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+    EXPECT_NE(font, nullptr);
+
+    HDC dc = GetDC(dialog);
+    HGDIOBJ previous = SelectObject(dc, font);
+    for (const Label& label : labels) {
+        HWND control = GetDlgItem(dialog, label.control);
+        std::wstring text = WideText(control);
+        EXPECT_EQ(text, englishTexts.*label.text);
+        SIZE extent;
+        ASSERT_TRUE(GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent));
+        RECT area;
+        GetClientRect(control, &area);
+        int room = area.right - 2 * GetSystemMetrics(SM_CXEDGE);
+        if (label.besideMark) room -= GetSystemMetrics(SM_CXMENUCHECK);
+        EXPECT_LE(extent.cx, room) << "control " << label.control << " is " << area.right
+                                   << " pixels wide";
+    }
+    SelectObject(dc, previous);
+    ReleaseDC(dialog, dc);
+    DestroyWindow(dialog);
+    FreeLibrary(module);
+}
+
+TEST_F(WorldwideTest, TheVersionBoxReadsInTheDisplayLanguage)
 {
     StandInSetVersion("2.04.00");
     PluginCopy plugin;
@@ -169,7 +255,25 @@ TEST_F(WorldwideTest, TheVersionBoxReadsAsJapanese)
 
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].wideCaption, L"version check error.");
-    EXPECT_EQ(boxes.Boxes()[0].wideText, L"bkPalvenor は B2 の Ver 2.05.00 以降でないと動作しません。");
+    EXPECT_EQ(boxes.Boxes()[0].wideText, ExpectedTexts().versionBox);
+    EXPECT_TRUE(boxes.Boxes()[0].exStyle & WS_EX_TOPMOST) << "system-modal";
+}
+
+// The client shows the record's 8-bit texts as they are: Japanese in code
+// page 932, English in ASCII, which reads the same in every code page.
+TEST_F(WorldwideTest, ThePlugInListReadsInTheDisplayLanguage)
+{
+    PluginCopy plugin;
+    ASSERT_TRUE(plugin.Load());
+    PluginInfoRecord info;
+    memset(&info, 0, sizeof info);
+
+    EXPECT_EQ(plugin.OnPlugInInfo(&info), 0);
+
+    EXPECT_STREQ(info.name, pluginListName);
+    EXPECT_STREQ(info.vendor, pluginListVendor);
+    EXPECT_STREQ(info.version, pluginListVersion);
+    EXPECT_EQ(std::string(info.description), InCodePage932(ExpectedTexts().description));
 }
 
 }  // namespace

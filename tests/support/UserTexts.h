@@ -1,0 +1,71 @@
+// Every text the plug-in shows its user, in both of the languages it speaks,
+// written out as the user must read them, so that the tests hold the
+// plug-in to them rather than to its own tables.
+#pragma once
+
+#include <windows.h>
+
+// The setup dialog's title, the same in both languages.
+inline constexpr char dialogTitle[] = "bkPalvenor Ver 2.0";
+inline constexpr wchar_t dialogTitleW[] = L"bkPalvenor Ver 2.0";
+
+// Who the plug-in is, in the client's plug-in list: ASCII in both languages.
+inline constexpr char pluginListName[] = "Becky! Palvenor Plugin";
+inline constexpr char pluginListVendor[] = "Program Team SELVANTO";
+inline constexpr char pluginListVersion[] = "2.0";
+
+struct UserTexts {
+    // The setup dialog's labels.
+    const wchar_t* nextUnread;
+    const wchar_t* triggerMiddle;
+    const wchar_t* triggerBackspace;
+    const wchar_t* sideUpDown;
+    const wchar_t* sideSwap;
+    const wchar_t* ok;
+    const wchar_t* cancel;
+    // The two warnings the dialog shows, under one caption.
+    const wchar_t* warningCaption;
+    const wchar_t* sideButtonWarning;
+    const wchar_t* backspaceWarning;
+    // The box that refuses a client older than 2.05.00.
+    const wchar_t* versionBox;
+    // The description in the client's plug-in list, as text; the record
+    // holds it in code page 932, where the English one is plain ASCII.
+    const wchar_t* description;
+};
+
+inline constexpr UserTexts japaneseTexts = {
+    L"以下のキーのクリックで次の未読へと進む",
+    L"マウスの中央キー",
+    L"BS (Backspace)",
+    L"サイドボタンでメールリストに上下キーを送る",
+    L"サイドボタンの機能を入れ替える",
+    L"OK",
+    L"ｷｬﾝｾﾙ",
+    L"注意",
+    L"この設定を有効にした場合はツール→全般的な設定のショートカットキーの\n"
+    L"コマンド GoBack GoFoward から ALT+Left , ALT+Right を削除してください\n"
+    L"ALT+Left , ALT+Right が定義されたままの場合、正常に動作しません。",
+    L"BS (Backspace) で次の未読へと進むようになります。マウスの\n"
+    L"任意のボタンに BS (Backspace) を設定してください。",
+    L"bkPalvenor は B2 の Ver 2.05.00 以降でないと動作しません。",
+    L"mail をマウスだけで読めるようになります。",
+};
+
+inline constexpr UserTexts englishTexts = {
+    L"Go to the next unread message with",
+    L"Middle button",
+    L"BS (Backspace)",
+    L"Move through the mail list with the side buttons",
+    L"Swap the side buttons",
+    L"OK",
+    L"Cancel",
+    L"Caution",
+    L"If your mouse's software turns the side buttons into Alt+Left and Alt+Right,\n"
+    L"remove ALT+Left and ALT+Right from the commands GoBack and GoFoward\n"
+    L"under the shortcut keys of Tools, General settings. Otherwise they do not work properly.",
+    L"BS (Backspace) now goes to the next unread message too.\n"
+    L"Assign BS (Backspace) to a mouse button in your mouse's software.",
+    L"bkPalvenor works only with B2 version 2.05.00 or later.",
+    L"Lets you read mail with the mouse alone.",
+};
