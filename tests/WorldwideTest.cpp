@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include <string.h>
 
@@ -31,16 +32,10 @@ HWND OpenSetupDialog()
     return NULL;
 }
 
-bool NamesEnglish(const char* variable)
-{
-    char locale[64] = "";
-    GetEnvironmentVariableA(variable, locale, sizeof locale);
-    return strncmp(locale, "en_US", 5) == 0;
-}
-
-// The system the process plays, as the suite starts it: the code page comes
-// from the locale (1252 under en_US.UTF-8, 932 otherwise), the display
-// language from the messages' locale, which follows the locale unless named.
+// The system the process plays, as the suite starts it, from the system's
+// name: "<locale>" or "<locale>+<messages locale>". The code page comes from
+// the locale (1252 under en_US.UTF-8, 932 otherwise), the display language
+// from the messages' locale, which is the locale unless named.
 struct PlayedSystem {
     UINT codePage;
     bool japaneseDisplay;
@@ -48,12 +43,15 @@ struct PlayedSystem {
 
 PlayedSystem ThisSystem()
 {
-    bool englishLocale = NamesEnglish("BKPALVENOR_TEST_LOCALE");
-    char messages[64];
-    bool messagesNamed = GetEnvironmentVariableA("BKPALVENOR_TEST_MESSAGES", messages,
-                                                 sizeof messages) != 0;
-    bool englishDisplay = messagesNamed ? NamesEnglish("BKPALVENOR_TEST_MESSAGES") : englishLocale;
-    return {englishLocale ? 1252u : 932u, !englishDisplay};
+    char name[128] = "ja_JP.UTF-8";
+    GetEnvironmentVariableA("BKPALVENOR_TEST_SYSTEM", name, sizeof name);
+    std::string locale = name, messages = name;
+    size_t plus = locale.find('+');
+    if (plus != std::string::npos) {
+        messages = locale.substr(plus + 1);
+        locale.resize(plus);
+    }
+    return {locale.rfind("en_US", 0) == 0 ? 1252u : 932u, messages.rfind("ja_JP", 0) == 0};
 }
 
 // What the user of this system must read: Japanese where Windows is

@@ -1,7 +1,37 @@
 #!/bin/sh
 # Runs a Windows test program in the Wine session in DIR.
 #   run.sh DIR PROGRAM [ARGUMENTS...]
+# Listing a program's cases (--gtest_list_tests) happens when CTest starts,
+# before any session does: it runs in a prefix of its own beside the
+# sessions', with no display, kept from one run to the next since it runs no
+# test. Wine ends its lines with CRLF, which the listing must not have.
+# When a case fails, the session's screen is saved as a PNG beside the test
+# logs, in Testing/screens of the build tree.
+set -u
 dir=$1
 shift
 . "$(dirname "$0")/environment.sh"
-exec wine "$@"
+
+if [ "${2-}" = --gtest_list_tests ]; then
+    export WINEPREFIX="$(dirname "$dir")/wine-list/prefix"
+    unset DISPLAY
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        mkdir -p "$WINEPREFIX"
+        wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot failed in $WINEPREFIX" >&2; exit 1; }
+    fi
+    listing=$(wine "$@" </dev/null)
+    status=$?
+    printf '%s\n' "$listing" | tr -d '\r'
+    exit $status
+fi
+
+wine "$@"
+status=$?
+if [ $status -ne 0 ] && [ -n "${DISPLAY-}" ] && command -v import >/dev/null; then
+    screens="$(dirname "$dir")/Testing/screens"
+    mkdir -p "$screens"
+    case_name=$(printf '%s' "${2-}" | sed -n 's/^--gtest_filter=//p' | tr -c 'A-Za-z0-9_.-' '_')
+    shot="$screens/$(basename "$1" .exe)${case_name:+-$case_name}${BKPALVENOR_TEST_SYSTEM:+-$BKPALVENOR_TEST_SYSTEM}.png"
+    import -display "$DISPLAY" -window root "$shot" 2>/dev/null && echo "The screen: $shot" >&2
+fi
+exit $status
