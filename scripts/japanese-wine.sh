@@ -3,10 +3,9 @@
 # "ＭＳ Ｐゴシック" mapped to the IPA P Gothic font from Debian's packages.
 # Sourced by the scripts that start Wine for a person to look at.
 
+. scripts/wine-common.sh
 export LANG=ja_JP.UTF-8
 export LC_ALL=ja_JP.UTF-8
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
 
 prepare_japanese_prefix() {
     if [ ! -f "$WINEPREFIX/.japanese-fonts" ]; then

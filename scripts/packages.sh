@@ -14,7 +14,7 @@ missing_packages() {
 
 needs_i386() {
     case " $* " in
-    *:i386*) ! dpkg --print-foreign-architectures | grep -qx i386 ;;
+    *:i386*) ! dpkg --print-foreign-architectures | grep -qxF i386 ;;
     *) false ;;
     esac
 }
@@ -45,7 +45,7 @@ missing_locales() {
     available=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')
     for name in "$@"; do
         wanted=$(echo "$name" | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')
-        echo "$available" | grep -qx "$wanted" || printf '%s ' "$name"
+        echo "$available" | grep -qxF "$wanted" || printf '%s ' "$name"
     done
 }
 

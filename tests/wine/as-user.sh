@@ -7,6 +7,7 @@
 # read but not write.
 #   as-user.sh DIR PROGRAM
 set -u
+. "$(dirname "$0")/../../scripts/wine-common.sh"
 dir=$1
 program=$2
 as_user=""
@@ -27,9 +28,8 @@ cp "$program" "$dir/"
 chmod 555 "$dir/locked"
 
 run() {
-    $as_user env -u DISPLAY HOME="$dir/home" WINEPREFIX="$dir/prefix" WINEDEBUG=-all \
-        WINEDLLOVERRIDES="mscoree,mshtml=" LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 \
-        BKPALVENOR_LOCKED_FOLDER="Z:$dir/locked" "$@"
+    $as_user env -u DISPLAY HOME="$dir/home" WINEPREFIX="$dir/prefix" \
+        LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 BKPALVENOR_LOCKED_FOLDER="Z:$dir/locked" "$@"
 }
 run wine "$dir/$(basename "$program")" </dev/null
 status=$?
