@@ -3,8 +3,14 @@
 #include "host/HostApi.h"
 #include "host/ModuleHold.h"
 
-HWND mainWindow;
 HWND mailListWindow;
+
+namespace {
+
+// The client's main top-level window, known and forgotten with the list.
+HWND mainWindow;
+
+}  // namespace
 
 bool IsMainWindowInFront()
 {

@@ -3,10 +3,9 @@
 
 #include <windows.h>
 
-// Null from load until AcquireHostWindows fills them, and null again when the
-// client cannot give them.
-extern HWND mainWindow;      // the client's main top-level window
-extern HWND mailListWindow;  // its list of messages
+// The client's list of messages. Null from load until AcquireHostWindows
+// fills it, and null again when the client cannot give its windows.
+extern HWND mailListWindow;
 
 // Whether the client's main window is the foreground window; never while
 // the windows are unknown.

@@ -4,11 +4,15 @@
 #include "navigation/NavigationActions.h"
 #include "settings/PluginSettings.h"
 
+namespace {
+
+// Null while not installed.
 HHOOK mouseHook;
 HHOOK keyboardHook;
-bool sideButtonClaimed[2];
 
-namespace {
+// Whether the last press of each side button (XBUTTON1, XBUTTON2) made or
+// was refused a mail-list step, so that its release is swallowed too.
+bool sideButtonClaimed[2];
 
 // Keystroke flags of a keyboard hook's lParam.
 const LPARAM keyReleasedBit = static_cast<LPARAM>(1UL << 31);  // transition state

@@ -4,10 +4,11 @@
 #include "navigation/HostWindows.h"
 #include "settings/PluginSettings.h"
 
+namespace {
+
+// GetTickCount values of the last accepted trigger of each action.
 DWORD lastAdvanceTick;
 DWORD lastListKeyTick;
-
-namespace {
 
 const DWORD repeatGuardMs = 200;
 

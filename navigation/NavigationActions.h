@@ -4,10 +4,8 @@
 
 #include <windows.h>
 
-// GetTickCount values of the last accepted trigger of each action; each
-// action ignores a repeat within 200 ms of its own last trigger.
-extern DWORD lastAdvanceTick;
-extern DWORD lastListKeyTick;
+// Each action ignores a repeat within 200 ms of its own last accepted
+// trigger.
 
 // Asks the client to go to the next unread message, when that action is on,
 // the repeat guard has passed and the client's main window is in front.

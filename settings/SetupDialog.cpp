@@ -7,9 +7,10 @@
 #include "resources/DisplayLanguage.h"
 #include "resources/resource.h"
 
-HWND setupDialog;
-
 namespace {
+
+// The open dialog; null while none is open. At most one exists at a time.
+HWND setupDialog;
 
 // In the user's display language, shown through the wide functions, so that
 // the Japanese reads as such whatever the system's ANSI code page is.
@@ -168,6 +169,9 @@ extern "C" INT_PTR CALLBACK HandleSetupDialogMessage(HWND dialog, UINT message, 
 
 // The warnings are shown only from WM_COMMAND, which returns TRUE.
 ENTRY_RELEASING_HELD_MODULE(SetupDialogProc, HandleSetupDialogMessage, 16, ENTRY_RESULT_TRUE);
+// Defined in assembly by the line above.
+extern "C" INT_PTR CALLBACK SetupDialogProc(HWND dialog, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
 
 void CloseSetupDialog()
 {

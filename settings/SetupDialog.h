@@ -4,12 +4,6 @@
 
 #include <windows.h>
 
-// The open dialog; null while none is open. At most one exists at a time.
-extern HWND setupDialog;
-
-extern "C" INT_PTR CALLBACK SetupDialogProc(HWND dialog, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
-
 // Opens the modeless dialog from the module's template in the user's display
 // language, owned by the parent and under the title, unless one is open
 // already; the dialog then lives in the client's message loop. Nothing is

@@ -14,7 +14,7 @@ const int senderColumnWidth = 130;
 enum ChildId { searchBoxId = 1, mailListId, previewId };
 enum MenuCommand { pluginSetupCommand = 100, exitCommand };
 
-HWND mainWindow;
+HWND clientMainWindow;
 HWND mailList;
 HWND searchBox;
 HWND preview;
@@ -68,7 +68,7 @@ void OnCommand(WPARAM wParam)
         StandInOpenPluginSetup();
         break;
     case exitCommand:
-        PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+        PostMessageA(clientMainWindow, WM_CLOSE, 0, 0);
         break;
     }
 }
@@ -124,7 +124,7 @@ HMENU CreateMainMenu()
 HWND CreateChild(const char* className, DWORD style, int id)
 {
     HWND child = CreateWindowExA(WS_EX_CLIENTEDGE, className, "", WS_CHILD | WS_VISIBLE | style,
-                                 0, 0, 0, 0, mainWindow,
+                                 0, 0, 0, 0, clientMainWindow,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                  GetModuleHandleA(NULL), NULL);
     SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
@@ -146,16 +146,16 @@ bool StandInCreateWindows()
     HINSTANCE instance = GetModuleHandleA(NULL);
     if (!RegisterMainClass(instance)) return false;
     boldFont = CreateBoldFont();
-    mainWindow = CreateWindowExA(0, mainClassName, "bkPalvenor stand-in host",
+    clientMainWindow = CreateWindowExA(0, mainClassName, "bkPalvenor stand-in host",
                                  WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 520, 440, NULL,
                                  CreateMainMenu(), instance, NULL);
-    if (!mainWindow) return false;
+    if (!clientMainWindow) return false;
     searchBox = CreateChild("EDIT", ES_AUTOHSCROLL, searchBoxId);
     mailList = CreateChild("LISTBOX", LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VSCROLL,
                            mailListId);
     preview = CreateChild("EDIT", ES_MULTILINE | ES_READONLY | WS_VSCROLL, previewId);
     RECT client;
-    GetClientRect(mainWindow, &client);
+    GetClientRect(clientMainWindow, &client);
     LayOutChildren(client.right, client.bottom);
     FillMailList(mailList);
     return searchBox && mailList && preview;
@@ -163,13 +163,13 @@ bool StandInCreateWindows()
 
 void StandInDestroyWindows()
 {
-    if (mainWindow) DestroyWindow(mainWindow);
+    if (clientMainWindow) DestroyWindow(clientMainWindow);
     if (boldFont) DeleteObject(boldFont);
-    mainWindow = mailList = searchBox = preview = NULL;
+    clientMainWindow = mailList = searchBox = preview = NULL;
     boldFont = NULL;
 }
 
-HWND StandInMainWindow() { return mainWindow; }
+HWND StandInMainWindow() { return clientMainWindow; }
 HWND StandInMailList() { return mailList; }
 HWND StandInSearchBox() { return searchBox; }
 HWND StandInPreview() { return preview; }

@@ -227,8 +227,10 @@ TEST_F(ModuleTest, ExitWithoutStartLeavesTheUsersFileAlone)
     ASSERT_TRUE(plugin.Load());
 
     ASSERT_EQ(plugin.OnExit(), 0);
-
     EXPECT_EQ(FileText(plugin.IniPath()), before);
+    plugin.Unload();
+
+    EXPECT_EQ(FileText(plugin.IniPath()), before) << "nor at the unload";
 }
 
 TEST_F(ModuleTest, ExitWithoutStartCreatesNoFile)
@@ -236,6 +238,8 @@ TEST_F(ModuleTest, ExitWithoutStartCreatesNoFile)
     ASSERT_TRUE(plugin.Load());
     ASSERT_EQ(plugin.OnExit(), 0);
     EXPECT_FALSE(FileExists(plugin.IniPath()));
+    plugin.Unload();
+    EXPECT_FALSE(FileExists(plugin.IniPath())) << "nor at the unload";
 }
 
 // Identity ------------------------------------------------------------------

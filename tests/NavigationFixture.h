@@ -6,7 +6,6 @@
 #include "host/HostApi.h"
 #include "navigation/HostWindows.h"
 #include "navigation/InputHooks.h"
-#include "navigation/NavigationActions.h"
 #include "settings/PluginSettings.h"
 #include "StandInClient.h"
 #include "StandInHost.h"
@@ -29,9 +28,6 @@ protected:
     {
         RemoveInputHooks();
         StandInDestroyWindows();
-        pluginSettings = PluginSettings{};
-        mainWindow = mailListWindow = NULL;
-        lastAdvanceTick = lastListKeyTick = 0;
     }
 
     // What the client's start does for the hooks: the windows, then settings.
@@ -43,7 +39,6 @@ protected:
 
     static PluginSettings NextUnreadOn(int triggerKey = 0) { return {true, triggerKey, false, false}; }
     static PluginSettings SideButtonsOn(bool reverse = false) { return {false, 0, true, reverse}; }
-    static PluginSettings AllOff() { return {false, 0, false, false}; }
 
     static HWND MailList() { return StandInMailList(); }
     static HWND SearchBox() { return StandInSearchBox(); }
@@ -62,14 +57,10 @@ protected:
 
     // Until both actions' 200 ms repeat guards have passed since their last
     // accepted trigger, with room for the time the next input takes, but not
-    // so long that a guard twice as long would pass unseen.
-    static void WaitOutRepeatGuard(DWORD sinceMs = 270)
-    {
-        ASSERT_TRUE(PumpUntil([sinceMs] {
-            DWORD now = GetTickCount();
-            return now - lastAdvanceTick >= sinceMs && now - lastListKeyTick >= sinceMs;
-        }));
-    }
+    // so long that a guard twice as long would pass unseen. Every trigger
+    // sent before has been taken by then (each test waits for that), so the
+    // span counts from now.
+    static void WaitOutRepeatGuard(DWORD sinceMs = 270) { PumpMessagesFor(sinceMs); }
 
     ChainObserver chain;
 };

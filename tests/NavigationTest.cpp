@@ -225,39 +225,74 @@ TEST_F(NavigationTest, NothingHappensWhileAnotherWindowIsInFront)
     DestroyWindow(other);
 }
 
-TEST_F(NavigationTest, AClickOverAnotherWindowStillStartsTheGuard)
+// A trigger over another window does nothing, but it still starts its
+// action's guard: a quick second one over the client is a repeat.
+enum class GuardTrigger { MiddleRelease, AltLeft, BackButton };
+
+class GuardOverAnotherWindowTest : public NavigationTest,
+                                   public testing::WithParamInterface<GuardTrigger> {
+protected:
+    void Trigger()
+    {
+        switch (GetParam()) {
+        case GuardTrigger::MiddleRelease: SendMiddleClicks(1); break;
+        case GuardTrigger::AltLeft: SendKeyChord({VK_MENU, VK_LEFT}); break;
+        case GuardTrigger::BackButton: SendSideClick(XBUTTON1); break;
+        }
+        // The sentinel: once it is taken, so is the trigger.
+        int sentinels = chain.KeyReleases(VK_F6);
+        SendKeyChord({VK_F6});
+        ASSERT_TRUE(PumpUntil([&] { return chain.KeyReleases(VK_F6) > sentinels; }));
+    }
+};
+
+TEST_P(GuardOverAnotherWindowTest, StillStartsTheGuard)
 {
-    Start(NextUnreadOn());
+    Start(GetParam() == GuardTrigger::MiddleRelease ? NextUnreadOn() : SideButtonsOn());
     HWND other = CreateOtherTopLevelWindow();
     // On a loaded machine the client may come to the front too late for the
-    // second click to fall inside the guard; such a run says nothing and is
-    // repeated.
+    // second trigger to fall inside the guard; such a run says nothing and
+    // is repeated.
     for (int attempt = 0; attempt < 5; ++attempt) {
         WaitOutRepeatGuard();
         BringToFront(other);
         MoveCursorOver(other);
-        int releases = chain.MouseMessages(WM_MBUTTONUP);
-        DWORD before = lastAdvanceTick;
-        SendMiddleClicks(1);
-        WaitForMiddleReleases(releases + 1);
-        ASSERT_NE(lastAdvanceTick, before) << "the guard starts anew over another window";
-        DWORD otherClick = lastAdvanceTick;
+        DWORD otherSent = GetTickCount();
+        Trigger();
+        ASSERT_EQ(SelectedIndex(MailList()), firstSelection) << "nothing over another window";
+        ASSERT_EQ(StandInNextUnreadCalls(), 0) << "nothing over another window";
 
         SetWindowPos(StandInMainWindow(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         SetForegroundWindow(StandInMainWindow());
         MoveCursorOver(MailList());
         DWORD sent = GetTickCount();
-        SendMiddleClicks(1);
-        WaitForMiddleReleases(releases + 2);
-        if (sent - otherClick >= 150 || GetForegroundWindow() != StandInMainWindow()) continue;
+        Trigger();
+        if (sent - otherSent >= 150 || GetForegroundWindow() != StandInMainWindow()) continue;
 
-        EXPECT_EQ(StandInNextUnreadCalls(), 0) << "within 200 ms of the click over the other window";
+        EXPECT_EQ(SelectedIndex(MailList()), firstSelection)
+            << "within 200 ms of the trigger over the other window";
+        EXPECT_EQ(StandInNextUnreadCalls(), 0) << "within 200 ms of the trigger over the other window";
         DestroyWindow(other);
         return;
     }
     DestroyWindow(other);
     FAIL() << "the client never came to the front within 150 ms";
 }
+
+std::string GuardTriggerName(const testing::TestParamInfo<GuardTrigger>& trigger)
+{
+    switch (trigger.param) {
+    case GuardTrigger::MiddleRelease: return "MiddleRelease";
+    case GuardTrigger::AltLeft: return "AltLeft";
+    case GuardTrigger::BackButton: return "BackButton";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTrigger, GuardOverAnotherWindowTest,
+                         testing::Values(GuardTrigger::MiddleRelease, GuardTrigger::AltLeft,
+                                         GuardTrigger::BackButton),
+                         GuardTriggerName);
 
 // The list's own view of the keys the side buttons send it: each must come
 // with the focus on the list, and while the keystroke that made it is still
@@ -341,7 +376,6 @@ TEST_F(NavigationTest, AClientThatCannotGiveItsWindowsIsToldOnceAndSideButtonsSt
         EXPECT_EQ(boxes.Boxes()[0].caption, "can not get window handle.");
         EXPECT_EQ(boxes.Boxes()[0].text, "error");
         EXPECT_EQ(boxes.Boxes()[0].owner, nullptr);
-        EXPECT_EQ(mainWindow, nullptr);
         EXPECT_EQ(mailListWindow, nullptr);
 
         BringToFront(StandInMainWindow());

@@ -1,6 +1,8 @@
 // The setup dialog of the built plug-in, driven with real clicks.
 #include "SetupDialogFixture.h"
 
+#include <stdio.h>
+
 namespace {
 
 // Opening -------------------------------------------------------------------
@@ -293,7 +295,15 @@ TEST_F(SetupDialogTest, UnloadingWithTheDialogOpenTakesTheDialogAlong)
 
     plugin.Unload();
 
-    EXPECT_TRUE(PumpUntil([this] { return !IsWindow(dialog); }));
+    // DestroyWindow is synchronous, so the dialog is gone by now or never.
+    // One left behind has its procedure in unmapped memory, and any message
+    // to it, the fixture's own clean-up too, would crash or hang the
+    // process: the test ends here, at once, saying why.
+    if (IsWindow(dialog)) {
+        ADD_FAILURE() << "the dialog outlived the module";
+        fflush(stdout);
+        TerminateProcess(GetCurrentProcess(), 1);
+    }
     EXPECT_EQ(violations.Count(), 0);
 }
 

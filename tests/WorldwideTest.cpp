@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include <string.h>
@@ -104,6 +105,9 @@ class WorldwideFolderTest : public WorldwideTest, public testing::WithParamInter
 
 TEST_P(WorldwideFolderTest, SettingsMadeInTheDialogAreKeptBesideTheDll)
 {
+    // What earlier tests left, even ones that failed before they could clean
+    // up, is not this test's to judge.
+    std::vector<std::string> leftBefore = FilesNamed("C:", "bkPalvenor.ini");
     PluginCopy plugin(GetParam().folder);
     std::string lookAlikeIni, lookAlikeText = "[main]\r\nsend_updown=0\r\nsend_ctrlspace=0\r\n";
     if (GetParam().lookAlike) {
@@ -141,9 +145,13 @@ TEST_P(WorldwideFolderTest, SettingsMadeInTheDialogAreKeptBesideTheDll)
         expected.push_back(lookAlikeIni);
     }
     std::vector<std::string> found = FilesNamed("C:", "bkPalvenor.ini");
-    std::sort(expected.begin(), expected.end());
+    std::sort(leftBefore.begin(), leftBefore.end());
     std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, expected) << "no settings file anywhere else in the prefix";
+    std::vector<std::string> made;
+    std::set_difference(found.begin(), found.end(), leftBefore.begin(), leftBefore.end(),
+                        std::back_inserter(made));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(made, expected) << "no settings file anywhere else in the prefix";
 }
 
 INSTANTIATE_TEST_SUITE_P(
