@@ -4,9 +4,11 @@
 #include "host/HostInterface.h"
 
 // Every service of the record in declaration order, each with the type its
-// field has. REQUIRED services must all be exported or the client is refused;
-// OPTIONAL ones may be missing.
-#define HOST_API_SERVICES(REQUIRED, OPTIONAL)              \
+// field has. The REQUIRED ones must all be exported or the client is refused.
+// The two SEPARATE ones are bound apart, each by its own rule: BKA_SetStatus
+// is required only from version 2.00.06 on, and BKA_NextUnread may be
+// missing. (Not named OPTIONAL, which the platform's headers define.)
+#define HOST_API_SERVICES(REQUIRED, SEPARATE)              \
     REQUIRED(BKA_GetVersionProc, BKA_GetVersion)           \
     REQUIRED(FARPROC, BKA_Command)                         \
     REQUIRED(BKA_GetWindowHandlesProc, BKA_GetWindowHandles) \
@@ -28,7 +30,7 @@
     REQUIRED(FARPROC, BKA_AppendMessage)                   \
     REQUIRED(FARPROC, BKA_MoveSelectedMessages)            \
     REQUIRED(FARPROC, BKA_GetStatus)                       \
-    OPTIONAL(FARPROC, BKA_SetStatus)                       \
+    SEPARATE(FARPROC, BKA_SetStatus)                       \
     REQUIRED(FARPROC, BKA_ComposeMail)                     \
     REQUIRED(FARPROC, BKA_GetCharSet)                      \
     REQUIRED(FARPROC, BKA_GetSource)                       \
@@ -62,7 +64,7 @@
     REQUIRED(FARPROC, BKA_MIMEHeader)                      \
     REQUIRED(FARPROC, BKA_SerializeRcpts)                  \
     REQUIRED(FARPROC, BKA_Connect)                         \
-    OPTIONAL(BKA_NextUnreadProc, BKA_NextUnread)
+    SEPARATE(BKA_NextUnreadProc, BKA_NextUnread)
 
 struct HostApi {
 #define HOST_API_FIELD(type, name) type name;
@@ -74,7 +76,9 @@ struct HostApi {
     HINSTANCE module;
 
     // Binds the record to the client's services. TRUE once bound; a bound
-    // record is never looked up again and a failed call leaves it unbound.
+    // record is never looked up again. A failed call leaves module null, so
+    // that the record counts as unbound, but the services it found before
+    // the refusal keep their addresses.
     BOOL Init();
 
 private:

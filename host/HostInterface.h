@@ -19,6 +19,16 @@ static_assert(offsetof(PluginInfoRecord, vendor) == 80, "vendor at byte 80");
 static_assert(offsetof(PluginInfoRecord, version) == 160, "version at byte 160");
 static_assert(offsetof(PluginInfoRecord, description) == 240, "description at byte 240");
 
+// A function that GetProcAddress found, as the type the caller knows it to
+// have. GetProcAddress only ever gives a FARPROC; casting through void(*)(),
+// the plain function type, says that the real type is known, where a direct
+// cast between unrelated function types would draw a warning.
+template <typename Proc>
+Proc ProcAs(FARPROC address)
+{
+    return reinterpret_cast<Proc>(reinterpret_cast<void (*)()>(address));
+}
+
 // Callbacks exported by the plug-in, undecorated, with WINAPI.
 typedef int(WINAPI* BKC_OnStartProc)();
 typedef int(WINAPI* BKC_OnExitProc)();

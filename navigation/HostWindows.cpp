@@ -28,6 +28,8 @@ void AcquireHostWindows()
     mainWindow = NULL;
     mailListWindow = NULL;
     // Ownerless, so the client's windows stay usable and the client may
-    // exit, and unload the plug-in, before the box closes.
+    // exit, and unload the plug-in, before the box closes. The text "error"
+    // under a caption that names the failure is the wrong way round on
+    // purpose: it is the box users of the plug-in have always seen.
     MessageBoxHoldingModule(NULL, L"error", L"can not get window handle.", MB_OK);
 }

@@ -13,8 +13,10 @@ HINSTANCE pluginModule;
 
 namespace {
 
-// Shown while the module is being loaded, before the client has a window the
-// user could attend to, so it is system-modal and has no owner. Wide, so
+// Shown while the module is being loaded, from inside the load notification
+// on purpose (the user learns why at once, and a box needs only USER32,
+// which the module imports), before the client has a window the user could
+// attend to, so it is system-modal and has no owner. Wide, so
 // that a Japanese text reads as such whatever the ANSI code page is.
 void TellLoadFailure(const wchar_t* text, const wchar_t* caption)
 {
@@ -40,6 +42,8 @@ BOOL AttachToHost(HINSTANCE instance)
 
     if (!InstallInputHooks()) {
         RemoveInputHooks();
+        // "error" under a caption that names the failure, the wrong way round
+        // on purpose: it is the box users of the plug-in have always seen.
         TellLoadFailure(L"error", L"hook failure.");
         return FALSE;
     }

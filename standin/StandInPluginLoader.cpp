@@ -15,7 +15,7 @@ template <typename Proc>
 Proc Callback(const char* name)
 {
     FARPROC address = plugin ? GetProcAddress(plugin, name) : NULL;
-    return reinterpret_cast<Proc>(reinterpret_cast<void (*)()>(address));
+    return ProcAs<Proc>(address);
 }
 
 }  // namespace

@@ -94,8 +94,7 @@ TEST(ToolchainIdentityTest, BothFillThePlugInRecordWithTheSameBytes)
     for (const std::string& path : {BuiltPluginPath(), OtherToolchainDll()}) {
         HMODULE plugin = LoadLibraryW(Utf16(path).c_str());
         ASSERT_NE(plugin, nullptr) << path;
-        auto info = reinterpret_cast<BKC_OnPlugInInfoProc>(
-            reinterpret_cast<void (*)()>(GetProcAddress(plugin, "BKC_OnPlugInInfo")));
+        auto info = ProcAs<BKC_OnPlugInInfoProc>(GetProcAddress(plugin, "BKC_OnPlugInInfo"));
         ASSERT_NE(info, nullptr);
         std::vector<char> record(400, '\xCC');
         EXPECT_EQ(info(reinterpret_cast<PluginInfoRecord*>(record.data())), 0);
