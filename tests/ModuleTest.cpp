@@ -1,5 +1,6 @@
 // The built plug-in loaded by a stand-in client, as the client loads it.
-#include "PluginFiles.h"
+#include "IniFile.h"
+#include "PluginCopy.h"
 #include "StandInClient.h"
 #include "StandInHost.h"
 #include "UserTexts.h"

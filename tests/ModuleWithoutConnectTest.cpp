@@ -1,5 +1,5 @@
 // The plug-in loaded by a client that lacks a required service.
-#include "PluginFiles.h"
+#include "PluginCopy.h"
 #include "StandInHost.h"
 #include "WinTest.h"
 

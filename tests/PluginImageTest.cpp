@@ -1,6 +1,7 @@
 // The built DLL's file: what the client and the platform read from it before
 // any of its code runs.
-#include "PluginFiles.h"
+#include "TestFiles.h"
+#include "Utf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // The sandbox program, started the way a person starts it and driven with
 // real input from this process.
-#include "PluginFiles.h"
+#include "IniFile.h"
+#include "TestFiles.h"
+#include "Utf.h"
 #include "WinTest.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // A settings file that another program holds open without sharing for a
 // moment, as backup, sync and antivirus programs do.
 #include "SetupDialogFixture.h"
+#include "Utf.h"
 
 namespace {
 

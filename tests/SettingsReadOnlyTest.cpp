@@ -1,9 +1,11 @@
 // A settings file, or a folder, that the user may not write: the change made
 // in a session lasts that session only, and nothing breaks. Run as an
 // ordinary user, for whom the platform really refuses the writes.
+#include "IniFile.h"
+#include "TestFiles.h"
+#include "Utf.h"
 #include "settings/PluginSettings.h"
 #include "settings/SettingsStore.h"
-#include "PluginFiles.h"
 
 #include <gtest/gtest.h>
 

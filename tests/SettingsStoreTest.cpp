@@ -1,6 +1,8 @@
+#include "IniFile.h"
+#include "TestFiles.h"
+#include "Utf.h"
 #include "settings/PluginSettings.h"
 #include "settings/SettingsStore.h"
-#include "PluginFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,8 @@
 // read and closed as it shows.
 #pragma once
 
-#include "PluginFiles.h"
+#include "IniFile.h"
+#include "PluginCopy.h"
 #include "StandInClient.h"
 #include "StandInHost.h"
 #include "UserTexts.h"

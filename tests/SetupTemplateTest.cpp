@@ -1,5 +1,5 @@
 // The setup dialog's template as the built DLL holds it.
-#include "PluginFiles.h"
+#include "TestFiles.h"
 #include "UserTexts.h"
 
 #include <gtest/gtest.h>

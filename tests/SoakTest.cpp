@@ -1,6 +1,7 @@
 // Thousands of mixed real input events, with the settings changed through
 // the dialog in between, against the built plug-in in a stand-in client.
-#include "PluginFiles.h"
+#include "IniFile.h"
+#include "PluginCopy.h"
 #include "StandInHost.h"
 #include "WinTest.h"
 #include "resources/resource.h"

@@ -1,9 +1,11 @@
 // This build's DLL beside the one another toolchain built from the same
 // sources: the client and the user must not be able to tell them apart.
-#include "PluginFiles.h"
 #include "StandInClient.h"
 #include "StandInHost.h"
+#include "TestFiles.h"
+#include "Utf.h"
 #include "WinTest.h"
+#include "host/HostInterface.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 // in any script, and speaking the user's display language on any code page.
 // This program runs under four systems: a Japanese or an English display
 // language, each on code page 932 and on code page 1252.
-#include "PluginFiles.h"
+#include "IniFile.h"
+#include "PluginCopy.h"
 #include "StandInClient.h"
 #include "StandInHost.h"
 #include "UserTexts.h"
