@@ -4,13 +4,6 @@
 
 namespace {
 
-std::string TextOf(HWND window)
-{
-    char text[256] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 // Middle button -----------------------------------------------------------
 
 TEST_F(NavigationTest, MiddleReleaseGoesToTheNextUnreadAndStillReachesTheList)
@@ -67,7 +60,7 @@ TEST_P(BackspaceTriggerTest, BackspaceGoesToTheNextUnreadAndStillEditsTheFocused
 
     EXPECT_EQ(StandInNextUnreadCalls(), 1);
     EXPECT_EQ(chain.KeyPresses(VK_BACK), 0) << "a handled key skips the later hooks";
-    EXPECT_EQ(TextOf(SearchBox()), "ab");
+    EXPECT_EQ(WindowText(SearchBox()), "ab");
 }
 
 TEST_P(BackspaceTriggerTest, BackspaceCountsWithAnyModifierHeld)
@@ -94,7 +87,7 @@ TEST_F(NavigationTest, BackspaceIsAnOrdinaryKeyWhenOnlyTheMiddleButtonTriggers)
 
     EXPECT_EQ(StandInNextUnreadCalls(), 0);
     EXPECT_EQ(chain.KeyPresses(VK_BACK), 1);
-    EXPECT_EQ(TextOf(SearchBox()), "ab");
+    EXPECT_EQ(WindowText(SearchBox()), "ab");
 }
 
 TEST_F(NavigationTest, BackspaceWithTheActionOffIsHandledWithoutNavigating)
@@ -107,7 +100,7 @@ TEST_F(NavigationTest, BackspaceWithTheActionOffIsHandledWithoutNavigating)
 
     EXPECT_EQ(StandInNextUnreadCalls(), 0);
     EXPECT_EQ(chain.KeyPresses(VK_BACK), 0);
-    EXPECT_EQ(TextOf(SearchBox()), "ab");
+    EXPECT_EQ(WindowText(SearchBox()), "ab");
 }
 
 // Side buttons ----------------------------------------------------------------
@@ -363,7 +356,7 @@ TEST_F(NavigationTest, BeforeStartEveryEventIsPassedOnUnchanged)
     EXPECT_EQ(chain.KeyPresses(VK_LEFT), 1);
     EXPECT_EQ(chain.KeyPresses(VK_RIGHT), 1);
     EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
-    EXPECT_EQ(TextOf(SearchBox()), "ab");
+    EXPECT_EQ(WindowText(SearchBox()), "ab");
 }
 
 TEST_F(NavigationTest, AClientThatCannotGiveItsWindowsIsToldOnceAndSideButtonsStayInert)

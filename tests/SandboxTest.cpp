@@ -2,6 +2,7 @@
 // real input from this process.
 #include "IniFile.h"
 #include "TestFiles.h"
+#include "UserTexts.h"
 #include "Utf.h"
 #include "WinTest.h"
 
@@ -27,10 +28,9 @@ BOOL CALLBACK FindSandboxWindow(HWND window, LPARAM context)
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
     if (process != find->process || !IsWindowVisible(window)) return TRUE;
-    char title[128] = "", className[16] = "";
-    GetWindowTextA(window, title, sizeof title);
+    char className[16] = "";
     GetClassNameA(window, className, sizeof className);
-    if (std::string(title).find("bkPalvenor sandbox") == 0) {
+    if (WindowText(window).find("bkPalvenor sandbox") == 0) {
         find->window = window;
         return FALSE;
     }
@@ -40,10 +40,7 @@ BOOL CALLBACK FindSandboxWindow(HWND window, LPARAM context)
 
 std::string BoxText(HWND box)
 {
-    wchar_t caption[256] = L"", text[512] = L"";
-    GetWindowTextW(box, caption, 256);
-    GetWindowTextW(GetDlgItem(box, 0xFFFF), text, 512);
-    return "\"" + Utf8(caption) + "\": " + Utf8(text);
+    return "\"" + Utf8(WideWindowText(box)) + "\": " + Utf8(WideWindowText(GetDlgItem(box, 0xFFFF)));
 }
 
 struct DialogSearch {
@@ -57,13 +54,12 @@ BOOL CALLBACK FindProcessDialog(HWND window, LPARAM context)
     auto* search = reinterpret_cast<DialogSearch*>(context);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    char className[16] = "", title[64] = "";
+    char className[16] = "";
     GetClassNameA(window, className, sizeof className);
-    GetWindowTextA(window, title, sizeof title);
     if (process != search->process || !IsWindowVisible(window) || lstrcmpA(className, "#32770") != 0)
         return TRUE;
     bool isBox = GetDlgItem(window, 0xFFFF) != NULL;
-    if (isBox != search->messageBox || (!isBox && lstrcmpA(title, "bkPalvenor Ver 2.0") != 0))
+    if (isBox != search->messageBox || (!isBox && WideWindowText(window) != dialogTitleW))
         return TRUE;
     search->found = window;
     return FALSE;
@@ -142,9 +138,7 @@ protected:
 
 TEST_F(SandboxTest, AMiddleReleaseMovesToTheNextUnreadMessageAndExitSavesTheSettings)
 {
-    char title[128] = "";
-    GetWindowTextA(mainWindow, title, sizeof title);
-    EXPECT_STREQ(title, "bkPalvenor sandbox - Becky! Palvenor Plugin");
+    EXPECT_EQ(WindowText(mainWindow), std::string("bkPalvenor sandbox - ") + pluginListName);
     ASSERT_EQ(Selection(), 0);
 
     MiddleClickOnTheList();

@@ -2,10 +2,9 @@
 // in a session lasts that session only, and nothing breaks. Run as an
 // ordinary user, for whom the platform really refuses the writes.
 #include "IniFile.h"
+#include "SettingsFile.h"
 #include "TestFiles.h"
 #include "Utf.h"
-#include "settings/PluginSettings.h"
-#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +12,11 @@ namespace {
 
 class SettingsReadOnlyTest : public testing::Test {
 protected:
-    void UseSettingsFile(const std::string& path) { lstrcpyW(SettingsPath, Utf16(path).c_str()); }
-
     // What the dialog's OK does: the new settings in memory, then saved.
     static void ChangeAndSave(PluginSettings settings)
     {
         pluginSettings = settings;
         SaveSettings();
-    }
-
-    static void ExpectInMemory(PluginSettings settings)
-    {
-        EXPECT_EQ(pluginSettings.send_ctrlspace, settings.send_ctrlspace);
-        EXPECT_EQ(pluginSettings.send_ctrlspace_key, settings.send_ctrlspace_key);
-        EXPECT_EQ(pluginSettings.send_updown, settings.send_updown);
-        EXPECT_EQ(pluginSettings.send_updown_reverse, settings.send_updown_reverse);
     }
 
     ScratchFolder scratch;
@@ -47,10 +36,10 @@ TEST_F(SettingsReadOnlyTest, AReadOnlyFileKeepsItsValuesAndTheChangeLastsTheSess
 
     ChangeAndSave(PluginSettings{false, 1, true, true});
 
-    ExpectInMemory(PluginSettings{false, 1, true, true});
+    EXPECT_EQ(pluginSettings, (PluginSettings{false, 1, true, true}));
     EXPECT_EQ(FileText(ini), before);
     LoadSettings();  // the next session
-    ExpectInMemory(PluginSettings{true, 0, false, false});
+    EXPECT_EQ(pluginSettings, (PluginSettings{true, 0, false, false}));
     SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
@@ -75,10 +64,10 @@ TEST_F(SettingsReadOnlyTest, AFolderTheUserMayNotWriteGetsNoFileAndTheDefaultsCo
 
     ChangeAndSave(PluginSettings{true, 7, true, false});
 
-    ExpectInMemory(PluginSettings{true, 7, true, false});
+    EXPECT_EQ(pluginSettings, (PluginSettings{true, 7, true, false}));
     EXPECT_FALSE(FileExists(ini));
     LoadSettings();
-    ExpectInMemory(PluginSettings{true, 0, false, false});
+    EXPECT_EQ(pluginSettings, (PluginSettings{true, 0, false, false}));
 }
 
 }  // namespace

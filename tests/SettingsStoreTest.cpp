@@ -1,8 +1,7 @@
 #include "IniFile.h"
+#include "SettingsFile.h"
 #include "TestFiles.h"
 #include "Utf.h"
-#include "settings/PluginSettings.h"
-#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class SettingsFileTest : public testing::Test {
 protected:
-    void UseSettingsFile(const std::string& path) { lstrcpyW(SettingsPath, Utf16(path).c_str()); }
     std::string Ini() const { return scratch.File("bkPalvenor.ini"); }
 
     ScratchFolder scratch;
@@ -111,10 +109,7 @@ TEST_F(SettingsFileTest, WithoutAFileOnlyTheMiddleButtonGoesToTheNextUnread)
 
     LoadSettings();
 
-    EXPECT_TRUE(pluginSettings.send_ctrlspace);
-    EXPECT_EQ(pluginSettings.send_ctrlspace_key, 0);
-    EXPECT_FALSE(pluginSettings.send_updown);
-    EXPECT_FALSE(pluginSettings.send_updown_reverse);
+    EXPECT_EQ(pluginSettings, (PluginSettings{true, 0, false, false}));
     EXPECT_FALSE(FileExists(Ini())) << "loading creates nothing";
 }
 
@@ -127,10 +122,7 @@ TEST_F(SettingsFileTest, ValuesAreReadAsIntegersAndWrittenInTheirOwnForm)
     WriteIniValue(Ini(), "send_updown_reverse", "-2");
 
     LoadSettings();
-    EXPECT_FALSE(pluginSettings.send_ctrlspace);
-    EXPECT_EQ(pluginSettings.send_ctrlspace_key, 7);
-    EXPECT_TRUE(pluginSettings.send_updown);
-    EXPECT_TRUE(pluginSettings.send_updown_reverse);
+    EXPECT_EQ(pluginSettings, (PluginSettings{false, 7, true, true}));
 
     SaveSettings();
     EXPECT_EQ(IniValue(Ini(), "send_ctrlspace"), "0");
@@ -185,9 +177,7 @@ TEST_F(SettingsFileTest, AMissingFolderIsIgnoredAndMemoryStaysAsItIs)
     SaveSettings();
 
     EXPECT_FALSE(FileExists(missing));
-    EXPECT_FALSE(pluginSettings.send_ctrlspace);
-    EXPECT_EQ(pluginSettings.send_ctrlspace_key, 7);
-    EXPECT_TRUE(pluginSettings.send_updown);
+    EXPECT_EQ(pluginSettings, (PluginSettings{false, 7, true, false}));
 }
 
 TEST_F(SettingsFileTest, WithoutAPathSettingsLiveInMemoryOnly)
@@ -198,8 +188,7 @@ TEST_F(SettingsFileTest, WithoutAPathSettingsLiveInMemoryOnly)
     SaveSettings();
     LoadSettings();
 
-    EXPECT_TRUE(pluginSettings.send_ctrlspace);
-    EXPECT_EQ(pluginSettings.send_ctrlspace_key, 0);
+    EXPECT_EQ(pluginSettings, (PluginSettings{true, 0, false, false})) << "the defaults";
     char windowsFolder[MAX_PATH];
     GetWindowsDirectoryA(windowsFolder, MAX_PATH);
     EXPECT_EQ(IniValue(std::string(windowsFolder) + "\\win.ini", "send_updown"), "(absent)");

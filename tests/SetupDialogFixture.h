@@ -30,13 +30,7 @@ struct Ini {
 
 inline std::vector<HWND> OpenSetupDialogs()
 {
-    std::vector<HWND> dialogs;
-    for (HWND window : ThreadWindowsOfClass("#32770")) {
-        char title[64] = "";
-        GetWindowTextA(window, title, sizeof title);
-        if (lstrcmpA(title, dialogTitle) == 0) dialogs.push_back(window);
-    }
-    return dialogs;
+    return ThreadDialogsTitled(dialogTitleW);
 }
 
 class SetupDialogTest : public testing::Test {

@@ -3,6 +3,7 @@
 #include "IniFile.h"
 #include "PluginCopy.h"
 #include "StandInHost.h"
+#include "UserTexts.h"
 #include "WinTest.h"
 #include "resources/resource.h"
 
@@ -221,7 +222,7 @@ protected:
     void ChangeSettingsThroughTheDialog()
     {
         ASSERT_EQ(plugin.OnPlugInSetup(StandInMainWindow()), 1);
-        std::vector<HWND> dialogs = ThreadWindowsOfClass("#32770");
+        std::vector<HWND> dialogs = ThreadDialogsTitled(dialogTitleW);
         ASSERT_EQ(dialogs.size(), 1u);
         HWND dialog = dialogs[0];
         for (int id : {IDC_NEXT_UNREAD, IDC_TRIGGER_MIDDLE, IDC_TRIGGER_BACKSPACE,

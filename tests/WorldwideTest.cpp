@@ -20,18 +20,10 @@
 
 namespace {
 
-std::wstring WideText(HWND window)
-{
-    wchar_t text[512] = L"";
-    GetWindowTextW(window, text, 512);
-    return text;
-}
-
 HWND OpenSetupDialog()
 {
-    for (HWND window : ThreadWindowsOfClass("#32770"))
-        if (WideText(window) == dialogTitleW) return window;
-    return NULL;
+    std::vector<HWND> dialogs = ThreadDialogsTitled(dialogTitleW);
+    return dialogs.empty() ? NULL : dialogs[0];
 }
 
 // The system the process plays, as the suite starts it, from the system's
@@ -194,7 +186,7 @@ TEST_F(WorldwideTest, TheDialogAndItsWarningsReadInTheDisplayLanguage)
     ASSERT_NE(dialog, nullptr) << "a dialog titled bkPalvenor Ver 2.0";
 
     for (const Label& label : labels)
-        EXPECT_EQ(WideText(GetDlgItem(dialog, label.control)), ExpectedTexts().*label.text)
+        EXPECT_EQ(WideWindowText(GetDlgItem(dialog, label.control)), ExpectedTexts().*label.text)
             << "control " << label.control;
 
     ClickOn(GetDlgItem(dialog, IDC_SIDE_UPDOWN));
@@ -236,7 +228,7 @@ TEST_F(WorldwideTest, EveryEnglishLabelFitsItsControl)
     HGDIOBJ previous = SelectObject(dc, font);
     for (const Label& label : labels) {
         HWND control = GetDlgItem(dialog, label.control);
-        std::wstring text = WideText(control);
+        std::wstring text = WideWindowText(control);
         EXPECT_EQ(text, englishTexts.*label.text);
         SIZE extent;
         ASSERT_TRUE(GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent));

@@ -89,6 +89,28 @@ std::vector<HWND> ThreadWindowsOfClass(const char* className)
     return search.found;
 }
 
+std::vector<HWND> ThreadDialogsTitled(const std::wstring& title)
+{
+    std::vector<HWND> dialogs;
+    for (HWND window : ThreadWindowsOfClass("#32770"))
+        if (WideWindowText(window) == title) dialogs.push_back(window);
+    return dialogs;
+}
+
+std::string WindowText(HWND window)
+{
+    char text[1024] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+std::wstring WideWindowText(HWND window)
+{
+    wchar_t text[1024] = L"";
+    GetWindowTextW(window, text, 1024);
+    return text;
+}
+
 // Real input through SendInput ------------------------------------------------
 
 namespace {
@@ -340,20 +362,6 @@ std::vector<CapturedBox> capturedBoxes;
 std::function<void()> whileBoxOpen;
 UINT_PTR catcherTimer;
 
-std::string WindowTextA(HWND window)
-{
-    char text[1024] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
-std::wstring WindowTextW(HWND window)
-{
-    wchar_t text[1024] = L"";
-    GetWindowTextW(window, text, 1024);
-    return text;
-}
-
 HICON FindIcon(HWND box)
 {
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -373,10 +381,10 @@ BOOL CALLBACK CatchIfMessageBox(HWND window, LPARAM)
     if (lstrcmpA(className, "#32770") != 0 || !textControl || !IsWindowVisible(window))
         return TRUE;
     CapturedBox box;
-    box.caption = WindowTextA(window);
-    box.text = WindowTextA(textControl);
-    box.wideCaption = WindowTextW(window);
-    box.wideText = WindowTextW(textControl);
+    box.caption = WindowText(window);
+    box.text = WindowText(textControl);
+    box.wideCaption = WideWindowText(window);
+    box.wideText = WideWindowText(textControl);
     box.exStyle = GetWindowLongA(window, GWL_EXSTYLE);
     box.owner = GetWindow(window, GW_OWNER);
     box.icon = FindIcon(window);

@@ -25,6 +25,11 @@ HWND CreateOtherTopLevelWindow();
 int SelectedIndex(HWND listBox);
 // The visible top-level windows of this thread of the class, in z-order.
 std::vector<HWND> ThreadWindowsOfClass(const char* className);
+// The visible dialogs of this thread with the title, in z-order.
+std::vector<HWND> ThreadDialogsTitled(const std::wstring& title);
+// A window's text: as the ANSI functions give it back, and as the user reads it.
+std::string WindowText(HWND window);
+std::wstring WideWindowText(HWND window);
 
 // Real input through SendInput ------------------------------------------------
 

@@ -1,0 +1,24 @@
+// The settings store of the plug-in's own code, linked into the test, pointed
+// at files of the test's choosing.
+#pragma once
+
+#include "Utf.h"
+#include "settings/PluginSettings.h"
+#include "settings/SettingsStore.h"
+
+#include <ostream>
+#include <string>
+
+// Points the store at the file, as the load does at the one beside the module.
+inline void UseSettingsFile(const std::string& path)
+{
+    lstrcpynW(SettingsPath, Utf16(path).c_str(), MAX_PATH);
+}
+
+// How a failed comparison shows the settings.
+inline void PrintTo(const PluginSettings& settings, std::ostream* out)
+{
+    *out << "{send_ctrlspace " << settings.send_ctrlspace << ", send_ctrlspace_key "
+         << settings.send_ctrlspace_key << ", send_updown " << settings.send_updown
+         << ", send_updown_reverse " << settings.send_updown_reverse << "}";
+}
