@@ -1,6 +1,8 @@
 // The built DLL's file: what the client and the platform read from it before
 // any of its code runs.
+#include "PeImage.h"
 #include "TestFiles.h"
+#include "UserTexts.h"
 #include "Utf.h"
 
 #include <gtest/gtest.h>
@@ -23,16 +25,9 @@ protected:
     template <typename T>
     const T* At(DWORD rva) const
     {
-        return reinterpret_cast<const T*>(reinterpret_cast<const BYTE*>(image) + rva);
+        return ImageAt<T>(image, rva);
     }
-    const IMAGE_NT_HEADERS32* Headers() const
-    {
-        return At<IMAGE_NT_HEADERS32>(static_cast<DWORD>(At<IMAGE_DOS_HEADER>(0)->e_lfanew));
-    }
-    const IMAGE_DATA_DIRECTORY& Directory(int entry) const
-    {
-        return Headers()->OptionalHeader.DataDirectory[entry];
-    }
+    const IMAGE_NT_HEADERS32* Headers() const { return ImageHeaders(image); }
 
     HMODULE image = NULL;
 };
@@ -49,24 +44,14 @@ TEST_F(PluginImageTest, IsA32BitDllWithoutATimestamp)
 // the base number the linker happened to choose.
 TEST_F(PluginImageTest, ExportsExactlyTheFourCallbacksAtTheirOrdinals)
 {
-    const auto* exports = At<IMAGE_EXPORT_DIRECTORY>(Directory(IMAGE_DIRECTORY_ENTRY_EXPORT).VirtualAddress);
-    EXPECT_STREQ(At<char>(exports->Name), "bkPalvenor.dll");
-
-    std::map<std::string, DWORD> ordinals;
-    const DWORD* names = At<DWORD>(exports->AddressOfNames);
-    const WORD* nameOrdinals = At<WORD>(exports->AddressOfNameOrdinals);
-    for (DWORD i = 0; i < exports->NumberOfNames; ++i)
-        ordinals[At<char>(names[i])] = exports->Base + nameOrdinals[i];
-    EXPECT_EQ(ordinals, (std::map<std::string, DWORD>{{"BKC_OnStart", 1},
-                                                      {"BKC_OnExit", 2},
-                                                      {"BKC_OnPlugInSetup", 13},
-                                                      {"BKC_OnPlugInInfo", 14}}));
-
-    std::set<DWORD> used;
-    const DWORD* functions = At<DWORD>(exports->AddressOfFunctions);
-    for (DWORD i = 0; i < exports->NumberOfFunctions; ++i)
-        if (functions[i]) used.insert(exports->Base + i);
-    EXPECT_EQ(used, (std::set<DWORD>{1, 2, 13, 14})) << "no other ordinal leads anywhere";
+    ImageExports exports = ExportsOf(image);
+    EXPECT_EQ(exports.moduleName, "bkPalvenor.dll");
+    EXPECT_EQ(exports.ordinalsByName, (std::map<std::string, DWORD>{{"BKC_OnStart", 1},
+                                                                    {"BKC_OnExit", 2},
+                                                                    {"BKC_OnPlugInSetup", 13},
+                                                                    {"BKC_OnPlugInInfo", 14}}));
+    EXPECT_EQ(exports.usedOrdinals, (std::vector<DWORD>{1, 2, 13, 14}))
+        << "no other ordinal leads anywhere";
 
     const std::pair<WORD, const char*> byOrdinal[] = {
         {1, "BKC_OnStart"}, {2, "BKC_OnExit"}, {13, "BKC_OnPlugInSetup"}, {14, "BKC_OnPlugInInfo"}};
@@ -79,7 +64,8 @@ TEST_F(PluginImageTest, ExportsExactlyTheFourCallbacksAtTheirOrdinals)
 TEST_F(PluginImageTest, ImportsNothingButSystemDlls)
 {
     std::set<std::string> imported;
-    const auto* import = At<IMAGE_IMPORT_DESCRIPTOR>(Directory(IMAGE_DIRECTORY_ENTRY_IMPORT).VirtualAddress);
+    const auto* import =
+        At<IMAGE_IMPORT_DESCRIPTOR>(ImageDirectory(image, IMAGE_DIRECTORY_ENTRY_IMPORT).VirtualAddress);
     for (; import->Name; ++import) {
         std::string name = At<char>(import->Name);
         CharUpperA(&name[0]);
@@ -100,9 +86,9 @@ TEST(PluginVersionResourceTest, NamesTheFileItsVersionAndItsMakerInJapaneseUnico
     VS_FIXEDFILEINFO* fixed = NULL;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
-    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(0, 2)) << "2.0";
+    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(fileVersionMinor, fileVersionMajor));
     EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-    EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(0, 2));
+    EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(fileVersionMinor, fileVersionMajor));
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_DLL));
 
     WORD* translation = NULL;
@@ -118,8 +104,8 @@ TEST(PluginVersionResourceTest, NamesTheFileItsVersionAndItsMakerInJapaneseUnico
         {L"CompanyName", L"Program Team SELVANTO"},
         {L"InternalName", L"bkPalvenor.dll"},
         {L"OriginalFilename", L"bkPalvenor.dll"},
-        {L"FileVersion", L"2.0"},
-        {L"ProductVersion", L"2.0"},
+        {L"FileVersion", fileVersionText},
+        {L"ProductVersion", fileVersionText},
     };
     for (const auto& entry : strings) {
         std::wstring key = std::wstring(L"\\StringFileInfo\\041104B0\\") + entry.first;

@@ -1,4 +1,5 @@
 // The setup dialog's template as the built DLL holds it.
+#include "PeImage.h"
 #include "TestFiles.h"
 #include "UserTexts.h"
 
@@ -126,12 +127,10 @@ protected:
     // Dialog 101 in exactly the language asked for, with no fallback.
     bool Read(LANGID language, DialogTemplate* dialog)
     {
-        HRSRC resource = FindResourceExW(module, MAKEINTRESOURCEW(5) /* RT_DIALOG */,
-                                         MAKEINTRESOURCEW(101), language);
-        if (!resource) return false;
-        const BYTE* data = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
-        if (!data) return false;
-        *dialog = ReadTemplate(data);
+        std::vector<BYTE> bytes =
+            ResourceBytes(module, MAKEINTRESOURCEW(5) /* RT_DIALOG */, MAKEINTRESOURCEW(101), language);
+        if (bytes.empty()) return false;
+        *dialog = ReadTemplate(bytes.data());
         return true;
     }
 

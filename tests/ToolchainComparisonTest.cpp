@@ -2,6 +2,7 @@
 // sources: the client and the user must not be able to tell them apart.
 #include "StandInClient.h"
 #include "StandInHost.h"
+#include "PeImage.h"
 #include "TestFiles.h"
 #include "Utf.h"
 #include "WinTest.h"
@@ -9,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
 #include <string.h>
 #include <vector>
 
@@ -27,30 +26,6 @@ std::string OtherToolchainDll()
     return dll;
 }
 
-std::vector<BYTE> Resource(HMODULE module, LPCWSTR type, LPCWSTR name)
-{
-    HRSRC found = FindResourceExW(module, type, name, MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
-    if (!found) return {};
-    const BYTE* data = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
-    return std::vector<BYTE>(data, data + SizeofResource(module, found));
-}
-
-// What a loader resolves: every exported name with the ordinal it has.
-std::map<std::string, DWORD> ExportedNames(HMODULE image)
-{
-    auto at = [image](DWORD rva) { return reinterpret_cast<const BYTE*>(image) + rva; };
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image);
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(at(static_cast<DWORD>(dos->e_lfanew)));
-    const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(
-        at(nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT].VirtualAddress));
-    const DWORD* names = reinterpret_cast<const DWORD*>(at(exports->AddressOfNames));
-    const WORD* ordinals = reinterpret_cast<const WORD*>(at(exports->AddressOfNameOrdinals));
-    std::map<std::string, DWORD> result;
-    for (DWORD i = 0; i < exports->NumberOfNames; ++i)
-        result[reinterpret_cast<const char*>(at(names[i]))] = exports->Base + ordinals[i];
-    result[std::string("module name ") + reinterpret_cast<const char*>(at(exports->Name))] = 0;
-    return result;
-}
 
 class ToolchainComparisonTest : public testing::Test {
 protected:
@@ -73,17 +48,34 @@ protected:
 
 TEST_F(ToolchainComparisonTest, ExportTheSameNamesAtTheSameOrdinals)
 {
-    EXPECT_EQ(ExportedNames(ours), ExportedNames(theirs));
-    EXPECT_EQ(ExportedNames(ours).size(), 5u) << "four callbacks and the module name";
+    ImageExports mine = ExportsOf(ours), other = ExportsOf(theirs);
+    EXPECT_EQ(mine.moduleName, other.moduleName);
+    EXPECT_EQ(mine.ordinalsByName, other.ordinalsByName);
+    EXPECT_EQ(mine.usedOrdinals, other.usedOrdinals);
+    EXPECT_EQ(mine.ordinalsByName.size(), 4u) << "the four callbacks";
 }
 
 TEST_F(ToolchainComparisonTest, HoldByteIdenticalDialogTemplatesAndVersionResources)
 {
-    for (LPCWSTR type : {MAKEINTRESOURCEW(5) /* RT_DIALOG */, MAKEINTRESOURCEW(16) /* RT_VERSION */}) {
-        LPCWSTR name = MAKEINTRESOURCEW(type == MAKEINTRESOURCEW(5) ? 101 : 1);
-        std::vector<BYTE> mine = Resource(ours, type, name), other = Resource(theirs, type, name);
+    struct Resource {
+        WORD type, name;
+        LANGID language;
+    };
+    const LANGID japanese = MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT);
+    const Resource resources[] = {
+        {5 /* RT_DIALOG */, 101, japanese},
+        {5 /* RT_DIALOG */, 101, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)},
+        {16 /* RT_VERSION */, 1, japanese},
+    };
+    for (const Resource& resource : resources) {
+        auto bytes = [&](HMODULE module) {
+            return ResourceBytes(module, MAKEINTRESOURCEW(resource.type),
+                                 MAKEINTRESOURCEW(resource.name), resource.language);
+        };
+        std::vector<BYTE> mine = bytes(ours);
         EXPECT_FALSE(mine.empty());
-        EXPECT_EQ(mine, other) << "resource type " << reinterpret_cast<UINT_PTR>(type);
+        EXPECT_EQ(mine, bytes(theirs)) << "resource type " << resource.type << ", language 0x"
+                                       << std::hex << resource.language;
     }
 }
 

@@ -3,6 +3,7 @@
 // This program runs under four systems: a Japanese or an English display
 // language, each on code page 932 and on code page 1252.
 #include "IniFile.h"
+#include "PeImage.h"
 #include "PluginCopy.h"
 #include "StandInClient.h"
 #include "StandInHost.h"
@@ -183,7 +184,7 @@ TEST_F(WorldwideTest, TheDialogAndItsWarningsReadInTheDisplayLanguage)
     ASSERT_TRUE(plugin.Load());
     ASSERT_EQ(plugin.OnStart(), 0);
     HWND dialog = OpenSetup(plugin);
-    ASSERT_NE(dialog, nullptr) << "a dialog titled bkPalvenor Ver 2.0";
+    ASSERT_NE(dialog, nullptr) << "a dialog titled " << dialogTitle;
 
     for (const Label& label : labels)
         EXPECT_EQ(WideWindowText(GetDlgItem(dialog, label.control)), ExpectedTexts().*label.text)
@@ -213,13 +214,12 @@ TEST_F(WorldwideTest, EveryEnglishLabelFitsItsControl)
 {
     HMODULE module = LoadLibraryExA(BuiltPluginPath().c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(module, nullptr);
-    HRSRC resource = FindResourceExW(module, MAKEINTRESOURCEW(5) /* RT_DIALOG */,
-                                     MAKEINTRESOURCEW(IDD_SETUP),
-                                     MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
-    ASSERT_NE(resource, nullptr);
-    HWND dialog = CreateDialogIndirectParamW(
-        module, static_cast<const DLGTEMPLATE*>(LockResource(LoadResource(module, resource))),
-        StandInMainWindow(), InertDialogProc, 0);
+    std::vector<BYTE> english = ResourceBytes(module, MAKEINTRESOURCEW(5) /* RT_DIALOG */,
+                                              MAKEINTRESOURCEW(IDD_SETUP),
+                                              MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    ASSERT_FALSE(english.empty());
+    HWND dialog = CreateDialogIndirectParamW(module, reinterpret_cast<const DLGTEMPLATE*>(english.data()),
+                                             StandInMainWindow(), InertDialogProc, 0);
     ASSERT_NE(dialog, nullptr);
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
     EXPECT_NE(font, nullptr);

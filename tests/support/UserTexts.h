@@ -14,6 +14,10 @@ inline constexpr char pluginListName[] = "Becky! Palvenor Plugin";
 inline constexpr char pluginListVendor[] = "Program Team SELVANTO";
 inline constexpr char pluginListVersion[] = "2.0";
 
+// The version, as the file's properties show it.
+inline constexpr wchar_t fileVersionText[] = L"2.0";
+inline constexpr WORD fileVersionMajor = 2, fileVersionMinor = 0;
+
 struct UserTexts {
     // The setup dialog's labels.
     const wchar_t* nextUnread;
