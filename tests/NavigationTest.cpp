@@ -296,17 +296,8 @@ struct ListKey {
     bool focused;
     bool insideTheHook;
 };
-std::vector<ListKey> listKeys;
-WNDPROC listProc;
 HHOOK frontHook;
 bool insideTheHook;
-
-LRESULT CALLBACK RecordListKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_KEYDOWN || message == WM_KEYUP)
-        listKeys.push_back({message, wParam, GetFocus() == window, insideTheHook});
-    return CallWindowProcA(listProc, window, message, wParam, lParam);
-}
 
 // Installed after the plug-in's hook, so that the plug-in runs inside it.
 LRESULT CALLBACK AroundThePlugInsHook(int code, WPARAM wParam, LPARAM lParam)
@@ -320,15 +311,16 @@ LRESULT CALLBACK AroundThePlugInsHook(int code, WPARAM wParam, LPARAM lParam)
 TEST_F(NavigationTest, TheListTakesTheKeysFocusedAndBeforeTheHookReturns)
 {
     Start(SideButtonsOn());
-    listKeys.clear();
-    listProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        MailList(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordListKey)));
+    std::vector<ListKey> listKeys;
+    WindowObserver list(MailList(), [&](HWND window, UINT message, WPARAM wParam, LPARAM) {
+        if (message == WM_KEYDOWN || message == WM_KEYUP)
+            listKeys.push_back({message, wParam, GetFocus() == window, insideTheHook});
+    });
     frontHook = SetWindowsHookExA(WH_KEYBOARD, AroundThePlugInsHook, NULL, GetCurrentThreadId());
 
     SendKeyChord({VK_MENU, VK_LEFT});
     WaitForRelease(VK_MENU);
     UnhookWindowsHookEx(frontHook);
-    SetWindowLongPtrA(MailList(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(listProc));
 
     ASSERT_EQ(listKeys.size(), 2u);
     EXPECT_EQ(listKeys[0].message, static_cast<UINT>(WM_KEYDOWN));

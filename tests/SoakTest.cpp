@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -163,14 +164,6 @@ LRESULT CALLBACK ExpectKeyboard(int code, WPARAM wParam, LPARAM lParam)
     return AroundThePlugIn(expected.keyboardHook, code, wParam, lParam, trigger);
 }
 
-WNDPROC listProc;
-
-LRESULT CALLBACK CountListKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_KEYDOWN) ++expected.listKeys;
-    return CallWindowProcA(listProc, window, message, wParam, lParam);
-}
-
 const int settingRounds = 8;
 const int actionsPerRound = 300;
 const int actionsPerBatch = 20;
@@ -189,8 +182,9 @@ protected:
         expected.selection = 10;
         for (int index = 0; index < StandInMessageCount(); ++index)
             expected.unread.push_back(StandInIsUnread(index));
-        listProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-            StandInMailList(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountListKeys)));
+        listKeys.reset(new WindowObserver(StandInMailList(), [](HWND, UINT message, WPARAM, LPARAM) {
+            if (message == WM_KEYDOWN) ++expected.listKeys;
+        }));
         DWORD thread = GetCurrentThreadId();
         expected.mouseHook = SetWindowsHookExA(WH_MOUSE, ExpectMouse, NULL, thread);
         expected.keyboardHook = SetWindowsHookExA(WH_KEYBOARD, ExpectKeyboard, NULL, thread);
@@ -200,6 +194,7 @@ protected:
     {
         UnhookWindowsHookEx(expected.mouseHook);
         UnhookWindowsHookEx(expected.keyboardHook);
+        listKeys.reset();
         StandInDestroyWindows();
     }
 
@@ -283,6 +278,7 @@ protected:
 
     ChainObserver chain;
     MessageBoxCatcher warnings;
+    std::unique_ptr<WindowObserver> listKeys;  // counts the keys the list takes
     PluginCopy plugin;
     std::mt19937 generator{2};
     std::map<WORD, int> sent;

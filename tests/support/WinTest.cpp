@@ -1,5 +1,7 @@
 #include "WinTest.h"
 
+#include <commctrl.h>
+
 #include <map>
 #include <utility>
 
@@ -307,48 +309,42 @@ void ChainObserver::Clear()
     observed[slot_].releases.clear();
 }
 
-namespace {
-
-struct CountedWindow {
-    WNDPROC original;
-    std::map<std::pair<UINT, WPARAM>, int> counts;
-};
-std::map<HWND, CountedWindow> countedWindows;
-
-LRESULT CALLBACK CountingWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+WindowObserver::WindowObserver(HWND window, Observer observer)
+    : window_(window), observer_(std::move(observer))
 {
-    CountedWindow& counted = countedWindows[window];
-    ++counted.counts[{message, wParam}];
-    return CallWindowProcA(counted.original, window, message, wParam, lParam);
+    SetWindowSubclass(window_, Subclass, reinterpret_cast<UINT_PTR>(this),
+                      reinterpret_cast<DWORD_PTR>(this));
 }
 
-}  // namespace
-
-WindowMessageCounter::WindowMessageCounter(HWND window) : window_(window)
+WindowObserver::~WindowObserver()
 {
-    countedWindows[window].original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingWindowProc)));
+    if (IsWindow(window_)) RemoveWindowSubclass(window_, Subclass, reinterpret_cast<UINT_PTR>(this));
 }
 
-WindowMessageCounter::~WindowMessageCounter()
+LRESULT CALLBACK WindowObserver::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR, DWORD_PTR self)
 {
-    if (IsWindow(window_))
-        SetWindowLongPtrA(window_, GWLP_WNDPROC,
-                          reinterpret_cast<LONG_PTR>(countedWindows[window_].original));
-    countedWindows.erase(window_);
+    reinterpret_cast<WindowObserver*>(self)->observer_(window, message, wParam, lParam);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+WindowMessageCounter::WindowMessageCounter(HWND window)
+    : observer_(window, [this](HWND, UINT message, WPARAM wParam, LPARAM) {
+          ++counts_[{message, wParam}];
+      })
+{
 }
 
 int WindowMessageCounter::Count(UINT message, WPARAM wParam) const
 {
-    const auto& counts = countedWindows[window_].counts;
-    auto found = counts.find({message, wParam});
-    return found == counts.end() ? 0 : found->second;
+    auto found = counts_.find({message, wParam});
+    return found == counts_.end() ? 0 : found->second;
 }
 
 int WindowMessageCounter::Count(UINT message) const
 {
     int total = 0;
-    for (const auto& entry : countedWindows[window_].counts)
+    for (const auto& entry : counts_)
         if (entry.first.first == message) total += entry.second;
     return total;
 }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,16 +80,35 @@ private:
     int slot_ = 0;
 };
 
-// Counts the messages a window receives, by subclassing it.
+// While it lives, shows the observer every message the window receives,
+// before the window's own procedure takes it. Made with SetWindowSubclass,
+// so that any number of observers may watch one window, each independent of
+// the others.
+class WindowObserver {
+public:
+    using Observer = std::function<void(HWND window, UINT message, WPARAM wParam, LPARAM lParam)>;
+    WindowObserver(HWND window, Observer observer);
+    ~WindowObserver();
+    WindowObserver(const WindowObserver&) = delete;
+    WindowObserver& operator=(const WindowObserver&) = delete;
+
+private:
+    static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR id, DWORD_PTR self);
+    HWND window_;
+    Observer observer_;
+};
+
+// Counts the messages a window receives.
 class WindowMessageCounter {
 public:
     explicit WindowMessageCounter(HWND window);
-    ~WindowMessageCounter();
     int Count(UINT message, WPARAM wParam) const;
     int Count(UINT message) const;
 
 private:
-    HWND window_;
+    std::map<std::pair<UINT, WPARAM>, int> counts_;
+    WindowObserver observer_;
 };
 
 // Message boxes ---------------------------------------------------------------
