@@ -50,6 +50,16 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return chain.KeyReleases(key) >= count; }));
     }
 
+    // Sends a key that the plug-in never takes and waits until the observer
+    // has seen its release: input is taken in order, so by then everything
+    // sent before it has been handled, whatever the plug-in made of it.
+    void SendSentinel()
+    {
+        int sentinels = chain.KeyReleases(VK_F6);
+        SendKeyChord({VK_F6});
+        ASSERT_TRUE(PumpUntil([&] { return chain.KeyReleases(VK_F6) > sentinels; }));
+    }
+
     void WaitForMiddleReleases(int count)
     {
         ASSERT_TRUE(PumpUntil([&] { return chain.MouseMessages(WM_MBUTTONUP) >= count; }));

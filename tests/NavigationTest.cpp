@@ -39,9 +39,9 @@ TEST_F(NavigationTest, MiddlePressAloneDoesNothing)
     Start(NextUnreadOn());
 
     SendMiddleButtonDown();
-    ASSERT_TRUE(PumpUntil([&] { return chain.MouseMessages(WM_MBUTTONDOWN) == 1; }));
-    PumpMessagesFor(100);
+    SendSentinel();
 
+    EXPECT_EQ(chain.MouseMessages(WM_MBUTTONDOWN), 1);
     EXPECT_EQ(StandInNextUnreadCalls(), 0);
 }
 
@@ -69,8 +69,9 @@ TEST_P(BackspaceTriggerTest, BackspaceCountsWithAnyModifierHeld)
     int expectedCalls = 0;
     for (WORD modifier : {WORD{VK_SHIFT}, WORD{VK_CONTROL}, WORD{VK_MENU}}) {
         SendKeyChord({modifier, VK_BACK});
-        WaitForRelease(VK_BACK, ++expectedCalls);
-        EXPECT_EQ(StandInNextUnreadCalls(), expectedCalls) << "modifier " << modifier;
+        SendSentinel();
+        EXPECT_EQ(StandInNextUnreadCalls(), ++expectedCalls) << "modifier " << modifier;
+        EXPECT_EQ(chain.KeyReleases(VK_BACK), expectedCalls) << "the release is passed on";
         WaitOutRepeatGuard();
     }
 }
@@ -232,10 +233,7 @@ protected:
         case GuardTrigger::AltLeft: SendKeyChord({VK_MENU, VK_LEFT}); break;
         case GuardTrigger::BackButton: SendSideClick(XBUTTON1); break;
         }
-        // The sentinel: once it is taken, so is the trigger.
-        int sentinels = chain.KeyReleases(VK_F6);
-        SendKeyChord({VK_F6});
-        ASSERT_TRUE(PumpUntil([&] { return chain.KeyReleases(VK_F6) > sentinels; }));
+        SendSentinel();
     }
 };
 

@@ -5,8 +5,8 @@
 # before any session does: it runs in a prefix of its own beside the
 # sessions', with no display, kept from one run to the next since it runs no
 # test. Wine ends its lines with CRLF, which the listing must not have.
-# When a case fails, the session's screen is saved as a PNG beside the test
-# logs, in Testing/screens of the build tree.
+# When a case fails, the screen at its first failure is kept as a PNG beside
+# the test logs, in Testing/screens of the build tree.
 set -u
 dir=$1
 shift
@@ -25,13 +25,21 @@ if [ "${2-}" = --gtest_list_tests ]; then
     exit $status
 fi
 
-wine "$@"
+# The program saves the screen at its first failure, while its windows are
+# still up, as a bitmap; it is kept as a PNG.
+screens="$(dirname "$dir")/Testing/screens"
+case_name=$(printf '%s' "${2-}" | sed -n 's/^--gtest_filter=//p' | tr -c 'A-Za-z0-9_.-' '_')
+shot="$screens/$(basename "$1" .exe)${case_name:+-$case_name}${BKPALVENOR_TEST_SYSTEM:+-$BKPALVENOR_TEST_SYSTEM}"
+mkdir -p "$screens"
+rm -f "$shot.bmp" "$shot.png"
+BKPALVENOR_SCREEN_FILE="Z:$shot.bmp" wine "$@"
 status=$?
-if [ $status -ne 0 ] && [ -n "${DISPLAY-}" ] && command -v import >/dev/null; then
-    screens="$(dirname "$dir")/Testing/screens"
-    mkdir -p "$screens"
-    case_name=$(printf '%s' "${2-}" | sed -n 's/^--gtest_filter=//p' | tr -c 'A-Za-z0-9_.-' '_')
-    shot="$screens/$(basename "$1" .exe)${case_name:+-$case_name}${BKPALVENOR_TEST_SYSTEM:+-$BKPALVENOR_TEST_SYSTEM}.png"
-    import -display "$DISPLAY" -window root "$shot" 2>/dev/null && echo "The screen: $shot" >&2
+if [ -f "$shot.bmp" ]; then
+    if command -v convert >/dev/null && convert "$shot.bmp" "$shot.png" 2>/dev/null; then
+        rm -f "$shot.bmp"
+        echo "The screen at the first failure: $shot.png" >&2
+    else
+        echo "The screen at the first failure: $shot.bmp" >&2
+    fi
 fi
 exit $status
