@@ -103,7 +103,7 @@ TEST_P(OldClientTest, IsToldOnceInASystemModalBoxAndLeftWithoutHookOrFile)
         EXPECT_FALSE(plugin.Load());
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         const CapturedBox& box = boxes.Boxes()[0];
-        EXPECT_EQ(box.caption, "version check error.");
+        EXPECT_EQ(box.caption, versionBoxCaption);
         EXPECT_EQ(box.wideText, japaneseTexts.versionBox);
         EXPECT_EQ(box.owner, nullptr);
         EXPECT_TRUE(box.exStyle & WS_EX_TOPMOST) << "system-modal";
@@ -170,8 +170,8 @@ TEST_F(ModuleTest, AHookThatCannotBeInstalledIsToldAndLeavesNoHookBehind)
         KeyboardHooksRefused refused;
         EXPECT_FALSE(plugin.Load());
         ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_EQ(boxes.Boxes()[0].wideCaption, L"hook failure.");
-        EXPECT_EQ(boxes.Boxes()[0].wideText, L"error");
+        EXPECT_EQ(boxes.Boxes()[0].caption, hookFailureCaption);
+        EXPECT_EQ(boxes.Boxes()[0].text, errorBoxText);
         EXPECT_EQ(boxes.Boxes()[0].owner, nullptr);
         EXPECT_TRUE(boxes.Boxes()[0].exStyle & WS_EX_TOPMOST) << "system-modal";
     }

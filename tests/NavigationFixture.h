@@ -9,6 +9,7 @@
 #include "settings/PluginSettings.h"
 #include "StandInClient.h"
 #include "StandInHost.h"
+#include "UserTexts.h"
 #include "WinTest.h"
 
 #include <gtest/gtest.h>

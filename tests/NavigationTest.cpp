@@ -356,8 +356,8 @@ TEST_F(NavigationTest, AClientThatCannotGiveItsWindowsIsToldOnceAndSideButtonsSt
         MessageBoxCatcher boxes;
         Start(PluginSettings{true, 0, true, false});
         ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_EQ(boxes.Boxes()[0].caption, "can not get window handle.");
-        EXPECT_EQ(boxes.Boxes()[0].text, "error");
+        EXPECT_EQ(boxes.Boxes()[0].caption, missingWindowsCaption);
+        EXPECT_EQ(boxes.Boxes()[0].text, errorBoxText);
         EXPECT_EQ(boxes.Boxes()[0].owner, nullptr);
         EXPECT_EQ(mailListWindow, nullptr);
 

@@ -8,6 +8,7 @@
 #include "StandInClient.h"
 #include "StandInHost.h"
 #include "UserTexts.h"
+#include "Utf.h"
 #include "WinTest.h"
 #include "resources/resource.h"
 
@@ -253,7 +254,7 @@ TEST_F(WorldwideTest, TheVersionBoxReadsInTheDisplayLanguage)
     EXPECT_FALSE(plugin.Load());
 
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].wideCaption, L"version check error.");
+    EXPECT_EQ(Utf8(boxes.Boxes()[0].wideCaption), versionBoxCaption);
     EXPECT_EQ(boxes.Boxes()[0].wideText, ExpectedTexts().versionBox);
     EXPECT_TRUE(boxes.Boxes()[0].exStyle & WS_EX_TOPMOST) << "system-modal";
 }

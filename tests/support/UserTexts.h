@@ -18,6 +18,13 @@ inline constexpr char pluginListVersion[] = "2.0";
 inline constexpr wchar_t fileVersionText[] = L"2.0";
 inline constexpr WORD fileVersionMajor = 2, fileVersionMinor = 0;
 
+// The boxes whose texts are the same in both languages: the caption names
+// what failed, and the text of the two error boxes is "error".
+inline constexpr char versionBoxCaption[] = "version check error.";
+inline constexpr char hookFailureCaption[] = "hook failure.";
+inline constexpr char missingWindowsCaption[] = "can not get window handle.";
+inline constexpr char errorBoxText[] = "error";
+
 struct UserTexts {
     // The setup dialog's labels.
     const wchar_t* nextUnread;
