@@ -81,6 +81,17 @@ struct DialogTemplate {
     std::vector<Control> controls;  // in tab order
 };
 
+// Where a dialog or a control lies, in dialog units: the same four fields
+// in both.
+template <typename Placed>
+void ReadPlacement(TemplateReader& reader, Placed& placed)
+{
+    placed.x = reader.Short();
+    placed.y = reader.Short();
+    placed.cx = reader.Short();
+    placed.cy = reader.Short();
+}
+
 DialogTemplate ReadTemplate(const BYTE* data)
 {
     TemplateReader reader(data);
@@ -88,10 +99,7 @@ DialogTemplate ReadTemplate(const BYTE* data)
     dialog.style = reader.Dword();
     dialog.exStyle = reader.Dword();
     WORD count = reader.Word();
-    dialog.x = reader.Short();
-    dialog.y = reader.Short();
-    dialog.cx = reader.Short();
-    dialog.cy = reader.Short();
+    ReadPlacement(reader, dialog);
     dialog.menu = reader.TextOrOrdinal();
     dialog.className = reader.TextOrOrdinal();
     dialog.caption = reader.Text();
@@ -102,10 +110,7 @@ DialogTemplate ReadTemplate(const BYTE* data)
         Control control;
         control.style = reader.Dword();
         control.exStyle = reader.Dword();
-        control.x = reader.Short();
-        control.y = reader.Short();
-        control.cx = reader.Short();
-        control.cy = reader.Short();
+        ReadPlacement(reader, control);
         control.id = reader.Word();
         control.className = reader.TextOrOrdinal();
         control.text = reader.TextOrOrdinal();
