@@ -41,14 +41,29 @@ bool ProcessIsRunning(DWORD id)
     return running;
 }
 
-// Removes the folder and everything in it, read-only files too.
-void RemoveTree(const fs::path& folder)
+// Removes the folder and everything in it, read-only files too. Written with
+// the platform's own walk: under Wine the standard library's remove_all
+// leaves the folders of the longest paths behind, and in the clang build a
+// later walk of them hangs.
+void RemoveTree(const std::wstring& folder)
 {
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error))
-        fs::permissions(entry->path(), fs::perms::owner_write, fs::perm_options::add, error);
-    fs::remove_all(folder, error);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..") continue;
+            std::wstring path = folder + L"\\" + name;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                RemoveTree(path);
+            } else {
+                SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileW(path.c_str());
+            }
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryW(folder.c_str());
 }
 
 // The folders of test programs that ended without removing theirs: a test
@@ -59,7 +74,7 @@ void RemoveFoldersOfEndedPrograms(const std::string& root)
     for (const fs::directory_entry& entry : fs::directory_iterator(LongPath(root), error)) {
         unsigned long id = strtoul(entry.path().filename().string().c_str() + 1, NULL, 10);
         if (id != GetCurrentProcessId() && !ProcessIsRunning(static_cast<DWORD>(id)))
-            RemoveTree(entry.path());
+            RemoveTree(entry.path().wstring());
     }
 }
 
@@ -100,7 +115,7 @@ ScratchFolder::ScratchFolder(size_t pathLength, const std::string& padding)
 
 ScratchFolder::~ScratchFolder()
 {
-    RemoveTree(LongPath(top_));
+    RemoveTree(LongPath(top_).wstring());
 }
 
 bool ScratchFolder::MakeFolder(const std::string& name) const
