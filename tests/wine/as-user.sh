@@ -5,11 +5,17 @@
 # stays that user. The program runs from a copy in DIR, with a Wine prefix of
 # its own there, no display, and in BKPALVENOR_LOCKED_FOLDER a folder it may
 # read but not write.
-#   as-user.sh DIR PROGRAM
+#   as-user.sh DIR PROGRAM [ARGUMENTS...]
+# Listing the program's cases needs no user of its own: it is left to the
+# runner of the other tests.
 set -u
 . "$(dirname "$0")/../../scripts/wine-common.sh"
 dir=$1
 program=$2
+shift 2
+if [ "${1-}" = --gtest_list_tests ]; then
+    exec sh "$(dirname "$0")/run.sh" "$dir" "$program" "$@"
+fi
 as_user=""
 [ "$(id -u)" -eq 0 ] && as_user="setpriv --reuid=65534 --regid=65534 --clear-groups"
 
@@ -31,7 +37,7 @@ run() {
     $as_user env -u DISPLAY HOME="$dir/home" WINEPREFIX="$dir/prefix" \
         LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 BKPALVENOR_LOCKED_FOLDER="Z:$dir/locked" "$@"
 }
-run wine "$dir/$(basename "$program")" </dev/null
+run wine "$dir/$(basename "$program")" "$@" </dev/null
 status=$?
 run wineserver -k 2>/dev/null
 run wineserver -w 2>/dev/null
