@@ -13,11 +13,12 @@ HINSTANCE pluginModule;
 
 namespace {
 
-// Shown while the module is being loaded, from inside the load notification
-// on purpose (the user learns why at once, and a box needs only USER32,
-// which the module imports), before the client has a window the user could
-// attend to, so it is system-modal and has no owner. Wide, so
-// that a Japanese text reads as such whatever the ANSI code page is.
+// Shown while the module is being loaded, before the client has a window the
+// user could attend to, so it is system-modal and has no owner. It is shown
+// from inside the load notification on purpose: the user learns at once why
+// the plug-in is missing, and a box needs nothing but USER32, which the
+// module imports anyway. Wide, so that a Japanese text reads as such
+// whatever the ANSI code page is.
 void TellLoadFailure(const wchar_t* text, const wchar_t* caption)
 {
     MessageBoxW(NULL, text, caption, MB_SYSTEMMODAL);
