@@ -2,10 +2,12 @@
 
 namespace {
 
-// The references that closed boxes took and that wait for their entry
-// point's return. Boxes nest (a warning of the setup dialog opened from
-// inside the start's box), but each returns, and its entry point with it,
-// before the box around it can.
+// How many entry points of the module are on the stack now.
+int entryDepth;
+
+// The references that closed boxes took and that wait for the outermost
+// entry point's return. Boxes nest (a warning of the setup dialog opened
+// from inside the start's box), and each adds one.
 HMODULE heldModule;
 int pendingReleases;
 
@@ -25,9 +27,17 @@ int MessageBoxHoldingModule(HWND owner, const wchar_t* text, const wchar_t* capt
     return answer;
 }
 
-extern "C" HMODULE WINAPI ModuleToReleaseOnReturn()
+extern "C" void WINAPI EnterModule()
 {
-    if (pendingReleases == 0) return NULL;
-    --pendingReleases;
+    ++entryDepth;
+}
+
+extern "C" HMODULE WINAPI LeaveModule()
+{
+    if (--entryDepth > 0 || pendingReleases == 0) return NULL;
+    // All but the last reference go here: the last one keeps the module
+    // mapped until the entry point has left it.
+    for (; pendingReleases > 1; --pendingReleases) FreeLibrary(heldModule);
+    pendingReleases = 0;
     return heldModule;
 }

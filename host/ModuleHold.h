@@ -11,39 +11,49 @@
 // on its way out, by handing its return over to FreeLibrary: the module goes,
 // if it is to go, only once no frame of its own is left on the stack. The
 // unload notification then runs on this thread as for any unload.
+//
+// Entry points nest: the dialog-keys hook calls the dialog procedure through
+// IsDialogMessage, and a client's service called from an input hook may run
+// a modal loop that calls the dialog procedure. So every entry point below
+// which a held box may be shown counts how deep the module is entered, and
+// only the outermost one, on its way out, releases what the boxes held; an
+// inner one returns normally, into the frame of the module that called it.
 #pragma once
 
 #include <windows.h>
 
-// MessageBoxW with the module held until the entry point below whose call
-// showed it returns. Only entry points made with ENTRY_RELEASING_HELD_MODULE
-// may show it, and between the box and their return nothing may call another
-// such entry point.
+// MessageBoxW with the module held until the outermost entry point made with
+// ENTRY_RELEASING_HELD_MODULE returns. Only code called from such an entry
+// point may show it.
 int MessageBoxHoldingModule(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
 
-// The module a closed box held, for the entry point on its way out to
-// release, or null; each held module is handed out once.
-extern "C" HMODULE WINAPI ModuleToReleaseOnReturn();
+// Called by every entry point made with ENTRY_RELEASING_HELD_MODULE: on its
+// way in, and on its way out. The way out gives the module to release, once
+// for all the boxes that held it, when this was the outermost entry and a box
+// held the module; otherwise null.
+extern "C" void WINAPI EnterModule();
+extern "C" HMODULE WINAPI LeaveModule();
 
 // Defines the WINAPI function ENTRY, taking ARGUMENT_BYTES bytes of
 // arguments, which calls BODY (a WINAPI function of the same arguments,
 // declared extern "C") and returns its result. When a box shown during the
-// call held the module, ENTRY returns through FreeLibrary instead, with the
-// result it would have returned anyway: RESULT is ENTRY_RESULT_ZERO for an
-// entry that returns 0 whenever it may show a box, ENTRY_RESULT_TRUE for one
-// that then returns TRUE. Written in assembly because only a jump, not a
-// call, leaves no frame of the module behind.
+// call held the module and this is the outermost entry, ENTRY returns
+// through FreeLibrary instead: RESULT is ENTRY_RESULT_ZERO for an entry that
+// then returns 0, ENTRY_RESULT_TRUE for one that then returns TRUE. Written
+// in assembly because only a jump, not a call, leaves no frame of the module
+// behind.
 #define ENTRY_RELEASING_HELD_MODULE(ENTRY, BODY, ARGUMENT_BYTES, RESULT)      \
     asm(".text\n"                                                          \
         ".globl _" #ENTRY "@" #ARGUMENT_BYTES "\n"                        \
         "_" #ENTRY "@" #ARGUMENT_BYTES ":\n"                              \
+        "    call _EnterModule@0\n"                                        \
         /* The caller's arguments again, for the body. */                   \
         ".rept " #ARGUMENT_BYTES " / 4\n"                                  \
         "    pushl " #ARGUMENT_BYTES "(%esp)\n"                            \
         ".endr\n"                                                          \
         "    call _" #BODY "@" #ARGUMENT_BYTES "\n"                        \
         "    pushl %eax\n"                                                 \
-        "    call _ModuleToReleaseOnReturn@0\n"                            \
+        "    call _LeaveModule@0\n"                                        \
         "    testl %eax, %eax\n"                                           \
         "    jnz 1f\n"                                                     \
         "    popl %eax\n"                                                  \

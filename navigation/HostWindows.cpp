@@ -17,6 +17,11 @@ bool IsMainWindowInFront()
     return mainWindow && GetForegroundWindow() == mainWindow;
 }
 
+bool IsInMainWindow(HWND window)
+{
+    return mainWindow && window && GetAncestor(window, GA_ROOT) == mainWindow;
+}
+
 void AcquireHostWindows()
 {
     HWND main = NULL, tree = NULL, list = NULL, view = NULL;

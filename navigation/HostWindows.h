@@ -11,5 +11,9 @@ extern HWND mailListWindow;
 // the windows are unknown.
 bool IsMainWindowInFront();
 
+// Whether the window is the client's main window or lies within it; never
+// while the windows are unknown.
+bool IsInMainWindow(HWND window);
+
 // Asks the client for its windows; tells the user when it cannot give them.
 void AcquireHostWindows();

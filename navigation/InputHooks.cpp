@@ -1,7 +1,9 @@
 #include "navigation/InputHooks.h"
 
+#include "host/ModuleHold.h"
 #include "navigation/HostWindows.h"
 #include "navigation/NavigationActions.h"
+#include "settings/ButtonRoles.h"
 #include "settings/PluginSettings.h"
 
 namespace {
@@ -10,8 +12,8 @@ namespace {
 HHOOK mouseHook;
 HHOOK keyboardHook;
 
-// Whether the last press of each side button (XBUTTON1, XBUTTON2) made or
-// was refused a mail-list step, so that its release is swallowed too.
+// Whether the last press of each side button (XBUTTON1, XBUTTON2) was the
+// plug-in's, so that its release is swallowed too.
 bool sideButtonClaimed[2];
 
 // Keystroke flags of a keyboard hook's lParam.
@@ -25,6 +27,15 @@ void Unhook(HHOOK& hook)
     hook = NULL;
 }
 
+// The mouse software sends Alt+Left for the back button and Alt+Right for the
+// forward button: back moves the list down, unless the side buttons are
+// swapped, and forward the other way.
+bool MovesUp(int role)
+{
+    return role == roleBackButton ? pluginSettings.send_updown_reverse
+                                  : !pluginSettings.send_updown_reverse;
+}
+
 // Runs the action a key press stands for. True when the key counts as
 // handled, so that the hooks after this one do not see it.
 bool HandleKeyPress(WPARAM key, LPARAM flags)
@@ -32,12 +43,47 @@ bool HandleKeyPress(WPARAM key, LPARAM flags)
     switch (key) {
     case VK_BACK:
         if (!pluginSettings.send_ctrlspace_key) return false;
-        AdvanceToNextUnread();
+        AdvanceToNextUnread(true);
         return true;
     case VK_LEFT:
-        return (flags & altHeldBit) && SendListKey(pluginSettings.send_updown_reverse);
+        return (flags & altHeldBit) && SendListKey(MovesUp(roleBackButton), true);
     case VK_RIGHT:
-        return (flags & altHeldBit) && SendListKey(!pluginSettings.send_updown_reverse);
+        return (flags & altHeldBit) && SendListKey(MovesUp(roleForwardButton), true);
+    default:
+        return false;
+    }
+}
+
+// Whether a mouse message is for the client's main window or one of its
+// children, rather than a menu, a drop-down list, a tooltip or another window
+// of the client, which are top-level windows of their own.
+bool IsForMainWindow(LPARAM lParam)
+{
+    return IsInMainWindow(reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd);
+}
+
+// The high word of a mouse message's data: the side button, or the wheel's
+// signed delta.
+WORD MouseDataHighWord(LPARAM lParam)
+{
+    return HIWORD(reinterpret_cast<const MOUSEHOOKSTRUCTEX*>(lParam)->mouseData);
+}
+
+// Runs what the user chose for the input. True when the input is the
+// plug-in's, to be kept from the client: its role's switch is on, and it was
+// for the main window while that is in front, whether the action ran or its
+// guard held it back.
+bool PerformRole(MouseInput input, bool forMainWindow)
+{
+    int role = buttonRoles.of[input];
+    switch (role) {
+    case roleNextUnread:
+        if (!pluginSettings.send_ctrlspace) return false;
+        AdvanceToNextUnread(forMainWindow);
+        return forMainWindow && IsMainWindowInFront();
+    case roleBackButton:
+    case roleForwardButton:
+        return SendListKey(MovesUp(role), forMainWindow) && forMainWindow && IsMainWindowInFront();
     default:
         return false;
     }
@@ -47,23 +93,21 @@ bool HandleKeyPress(WPARAM key, LPARAM flags)
 // XBUTTON2 (forward), -1 for any other button number.
 int SideButtonIndex(LPARAM lParam)
 {
-    WORD button = HIWORD(reinterpret_cast<const MOUSEHOOKSTRUCTEX*>(lParam)->mouseData);
+    WORD button = MouseDataHighWord(lParam);
     return button == XBUTTON1 ? 0 : button == XBUTTON2 ? 1 : -1;
 }
 
-// A native side button steps like the key its mouse software would send on
-// the press: back as Alt+Left, forward as Alt+Right. The decision is made
-// at the press and kept for its release, so that a click is either wholly
-// the plug-in's or wholly the client's. Only a click while the main window
-// is in front is the plug-in's: over the client's other windows (the setup
-// dialog, a viewer) the buttons keep their own meaning, even when the click
+// A side button acts on its press. The decision is made at the press and
+// kept for its release, so that a click is either wholly the plug-in's or
+// wholly the client's: over the client's other windows (the setup dialog, a
+// viewer, a menu) the buttons keep their own meaning, even when the click
 // falls inside the guard that an earlier one started.
 bool ClaimSideButtonPress(LPARAM lParam)
 {
     int button = SideButtonIndex(lParam);
     if (button < 0) return false;
-    bool up = button == 0 ? pluginSettings.send_updown_reverse : !pluginSettings.send_updown_reverse;
-    sideButtonClaimed[button] = SendListKey(up) && IsMainWindowInFront();
+    sideButtonClaimed[button] =
+        PerformRole(button == 0 ? backButton : forwardButton, IsForMainWindow(lParam));
     return sideButtonClaimed[button];
 }
 
@@ -73,6 +117,14 @@ bool ClaimSideButtonRelease(LPARAM lParam)
     if (button < 0 || !sideButtonClaimed[button]) return false;
     sideButtonClaimed[button] = false;
     return true;
+}
+
+// Every message of a held tilt acts, within the guard of its role.
+bool ClaimTilt(LPARAM lParam)
+{
+    short delta = static_cast<short>(MouseDataHighWord(lParam));
+    if (delta == 0) return false;
+    return PerformRole(delta < 0 ? tiltLeft : tiltRight, IsForMainWindow(lParam));
 }
 
 }  // namespace
@@ -98,14 +150,15 @@ void RemoveInputHooks()
 // Both procedures act only on HC_ACTION, a message being taken from the
 // queue. HC_NOREMOVE is a peek (PM_NOREMOVE) at a message that will come
 // again when it is taken, and acting on both would count one click twice.
-LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam)
+extern "C" LRESULT CALLBACK HandleMouseInput(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HC_ACTION) {
         switch (wParam) {
         case WM_MBUTTONUP:
-            // The click goes on to the later hooks, and what they answer
-            // stands: nonzero from a mouse hook swallows the message.
-            AdvanceToNextUnread();
+            // The click goes on to the later hooks, whatever the role, and
+            // what they answer stands: nonzero from a mouse hook swallows
+            // the message.
+            PerformRole(middleButton, IsForMainWindow(lParam));
             break;
         // A quick second press of the same button over a window whose class
         // has CS_DBLCLKS, as the mail list's has, arrives as a double click.
@@ -118,6 +171,10 @@ LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam)
         case WM_XBUTTONUP:
             if (ClaimSideButtonRelease(lParam)) return 1;
             break;
+        // A claimed tilt does not scroll the window sideways.
+        case WM_MOUSEHWHEEL:
+            if (ClaimTilt(lParam)) return 1;
+            break;
         default:
             break;
         }
@@ -125,7 +182,7 @@ LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(mouseHook, code, wParam, lParam);
 }
 
-LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
+extern "C" LRESULT CALLBACK HandleKeyboardInput(int code, WPARAM wParam, LPARAM lParam)
 {
     // A handled key skips the later hooks but still reaches its window: a
     // keyboard hook that returns nonzero would discard the keystroke. Any
@@ -133,3 +190,10 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
     if (code == HC_ACTION && !(lParam & keyReleasedBit) && HandleKeyPress(wParam, lParam)) return 0;
     return CallNextHookEx(keyboardHook, code, wParam, lParam);
 }
+
+// The actions call the client, which may run a modal loop of its own (a box
+// of its own, say) in which the user reaches the setup dialog and its
+// warnings: the hooks are entry points too. What they return after a release
+// matters little, the module and its hooks being gone: 0 lets the input on.
+ENTRY_RELEASING_HELD_MODULE(MouseHookProc, HandleMouseInput, 12, ENTRY_RESULT_ZERO);
+ENTRY_RELEASING_HELD_MODULE(KeyboardHookProc, HandleKeyboardInput, 12, ENTRY_RESULT_ZERO);

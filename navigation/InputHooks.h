@@ -1,6 +1,7 @@
 // Thread-local mouse and keyboard hooks on the client's user-interface thread,
-// which turn a middle-button release, Backspace, Alt+Left/Alt+Right and the
-// mouse's native side buttons into navigation.
+// which turn Backspace, Alt+Left/Alt+Right and the mouse's native inputs
+// (the middle button's release, the side buttons, the tilt wheel), each in
+// the role its user chose, into navigation.
 #pragma once
 
 #include <windows.h>
@@ -13,5 +14,6 @@ bool InstallInputHooks();
 void RemoveInputHooks();
 
 // The hook procedures themselves, which the benchmark also calls directly.
-LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam);
-LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam);
+// Entry points that may release the module held by a box (host/ModuleHold.h).
+extern "C" LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam);
+extern "C" LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam);

@@ -21,7 +21,7 @@ bool IsRepeat(DWORD now, DWORD lastTick)
 
 }  // namespace
 
-void AdvanceToNextUnread()
+void AdvanceToNextUnread(bool forMainWindow)
 {
     if (!pluginSettings.send_ctrlspace) return;
 
@@ -31,10 +31,11 @@ void AdvanceToNextUnread()
     lastAdvanceTick = now;
 
     // Older clients may not have the service; then there is nothing to call.
-    if (IsMainWindowInFront() && hostApi.BKA_NextUnread) hostApi.BKA_NextUnread(0, 1);
+    if (forMainWindow && IsMainWindowInFront() && hostApi.BKA_NextUnread)
+        hostApi.BKA_NextUnread(0, 1);
 }
 
-bool SendListKey(bool up)
+bool SendListKey(bool up, bool forMainWindow)
 {
     if (!pluginSettings.send_updown) return false;
 
@@ -42,7 +43,7 @@ bool SendListKey(bool up)
     if (IsRepeat(now, lastListKeyTick)) return true;
     lastListKeyTick = now;
 
-    if (!IsMainWindowInFront()) return false;
+    if (!forMainWindow || !IsMainWindowInFront()) return false;
 
     // The list takes the keys focused, as if the user had typed them there;
     // the user's focus is put back straight after.

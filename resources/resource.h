@@ -1,6 +1,7 @@
 // Identifiers of the plug-in's resources, shared by bkPalvenor.rc and the code.
 #pragma once
 
+// The setup dialog.
 #define IDD_SETUP 101
 
 #define IDC_NEXT_UNREAD 1000
@@ -8,3 +9,19 @@
 #define IDC_SIDE_SWAP 1002
 #define IDC_TRIGGER_MIDDLE 1003
 #define IDC_TRIGGER_BACKSPACE 1004
+
+// The item that the setup dialog adds to its system menu for the "Mouse
+// buttons" dialog. A system command: its low four bits are zero.
+#define IDM_MOUSE_BUTTONS 0x0100
+
+// The "Mouse buttons" dialog: a drop-down list of roles for each native
+// input, in the order of the inputs.
+#define IDD_BUTTONS 102
+
+#define IDC_ROLE_MIDDLE 1101
+#define IDC_ROLE_BACK 1102
+#define IDC_ROLE_FORWARD 1103
+#define IDC_ROLE_TILT_LEFT 1104
+#define IDC_ROLE_TILT_RIGHT 1105
+#define IDC_BUTTONS_NOTE 1106
+#define IDC_BUTTONS_DEFAULTS 1110

@@ -1,5 +1,7 @@
 // The settings file: bkPalvenor.ini beside the plug-in module, section
-// "main", read and written through the platform's private-profile functions.
+// "main" for the four settings and "buttons" for the roles of the mouse's
+// native inputs, read and written through the platform's private-profile
+// functions.
 #pragma once
 
 #include <windows.h>
@@ -19,11 +21,22 @@ extern bool settingsLoaded;
 // or ".ini" is appended when there is no '.'.
 void SetSettingsPathFromModule(HINSTANCE module);
 
-// Fills the settings from the file; absent values take their defaults. A
+// Fills the settings and the buttons' roles from the file; absent values
+// take their defaults. A
 // file that is locked is waited for up to half a second; if it stays locked
 // or is refused, the defaults hold for this session and settingsLoaded
 // stays false.
 void LoadSettings();
 
-// Writes all four settings; a failed write is ignored.
+// Reads the file, as LoadSettings does, when the settings in memory did not
+// come from it (before the client's start, or after a failed read); if it
+// still cannot be read, the settings in memory stay as they are.
+void LoadSettingsIfUnread();
+
+// Writes all four settings, and leaves the buttons' roles in the file as
+// they are. A lock is waited out as the read waits it out; any other failed
+// write is ignored.
 void SaveSettings();
+
+// Writes the five roles of the buttons' section, as SaveSettings writes its.
+void SaveButtonRoles();

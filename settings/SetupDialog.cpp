@@ -1,6 +1,8 @@
 #include "settings/SetupDialog.h"
 
 #include "host/ModuleHold.h"
+#include "resources/DialogTemplate.h"
+#include "settings/ButtonsDialog.h"
 #include "settings/DialogKeys.h"
 #include "settings/PluginSettings.h"
 #include "settings/SettingsStore.h"
@@ -67,6 +69,20 @@ void Warn(HWND dialog, const wchar_t* text)
     MessageBoxHoldingModule(dialog, text, WarningCaption(), MB_ICONWARNING);
 }
 
+// The arrow keys move only between the two radio buttons, as in any dialog
+// whose radio buttons form a group: every other control is a group of its
+// own. The template marks no group, so that the two buttons exclude each
+// other; the marks are set here, and the template stays as users have it.
+void GroupForArrowKeys(HWND dialog)
+{
+    for (HWND control = GetWindow(dialog, GW_CHILD); control;
+         control = GetWindow(control, GW_HWNDNEXT)) {
+        if (GetDlgCtrlID(control) == IDC_TRIGGER_BACKSPACE) continue;  // in the middle's group
+        LONG style = GetWindowLongW(control, GWL_STYLE);
+        SetWindowLongW(control, GWL_STYLE, style | WS_GROUP);
+    }
+}
+
 // A choice that matters only under a checked box is disabled while the box
 // is not checked, but keeps its own check state.
 void ShowSettings(HWND dialog)
@@ -126,16 +142,15 @@ void OnCommand(HWND dialog, int control)
     }
 }
 
-// The template in the user's display language, named explicitly: the
-// platform's own pick among a resource's languages follows rules of its own
-// (thread language, then neutral, then whatever comes first), which need not
-// be the language of the rest of the plug-in's texts.
-const DLGTEMPLATE* SetupTemplate(HINSTANCE module)
+// The "Mouse buttons" dialog is reached from the system menu, the menu under
+// the title bar's icon and under Alt+Space, as console windows reach their
+// properties: the setup dialog itself stays as its users know it.
+void AddButtonsItemToSystemMenu(HWND dialog)
 {
-    HRSRC found = FindResourceExW(module, MAKEINTRESOURCEW(5) /* RT_DIALOG */,
-                                  MAKEINTRESOURCEW(IDD_SETUP), DisplayedResourceLanguage());
-    HGLOBAL loaded = found ? LoadResource(module, found) : NULL;
-    return loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : NULL;
+    HMENU menu = GetSystemMenu(dialog, FALSE);
+    AppendMenuW(menu, MF_SEPARATOR, 0, NULL);
+    AppendMenuW(menu, MF_STRING, IDM_MOUSE_BUTTONS,
+                InDisplayLanguage(L"マウスのボタン(&B)...", L"&Mouse buttons..."));
 }
 
 }  // namespace
@@ -150,16 +165,24 @@ extern "C" INT_PTR CALLBACK HandleSetupDialogMessage(HWND dialog, UINT message, 
         // The title comes with the creation, and is set before the dialog is
         // first shown, so that the template's caption never flashes up.
         SetWindowTextW(dialog, reinterpret_cast<const wchar_t*>(lParam));
+        GroupForArrowKeys(dialog);
+        AddButtonsItemToSystemMenu(dialog);
         ShowSettings(dialog);
         return TRUE;  // the platform focuses the first control that takes it
     case WM_COMMAND:
         OnCommand(dialog, LOWORD(wParam));
         return TRUE;
+    case WM_SYSCOMMAND:
+        // The platform uses the command's low four bits itself.
+        if ((wParam & 0xFFF0) != IDM_MOUSE_BUTTONS) return FALSE;
+        OpenButtonsDialog(dialog);
+        return TRUE;
     case WM_DESTROY:
-        // Also when the owner goes and takes the dialog with it.
+        // Also when the owner goes and takes the dialog with it. The
+        // "Mouse buttons" dialog, which this one owns, is gone by now.
         if (dialog == setupDialog) {
             setupDialog = NULL;
-            StopHandingDialogKeys();
+            StopHandingDialogKeysTo(dialog);
         }
         return FALSE;
     default:
@@ -183,8 +206,12 @@ void CloseSetupDialog()
 void OpenSetupDialog(HINSTANCE module, HWND parent, const wchar_t* title)
 {
     if (setupDialog) return;
+    // Settings that did not come from the file (before the client's start,
+    // or after the file could not be read then) are not shown, nor written
+    // over it by OK: the file is read again first.
+    LoadSettingsIfUnread();
 
-    const DLGTEMPLATE* setupTemplate = SetupTemplate(module);
+    const DLGTEMPLATE* setupTemplate = DialogTemplate(module, IDD_SETUP);
     if (!setupTemplate) return;
     // Created as a Unicode window, so that its labels come out of the
     // template as the Japanese they are on any system; through the ANSI

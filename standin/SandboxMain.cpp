@@ -10,6 +10,20 @@ namespace {
 
 const int initiallyUnread[] = {2, 3, 7, 11, 12, 16, 18, 19};
 
+// The platform swallows a fault inside a hook or a window procedure and the
+// program goes on, so a plug-in that ran into unmapped code would go
+// unnoticed. Each access violation is counted, and the sandbox then ends
+// with an exit code of its own.
+const int exitAfterAccessViolation = 3;
+LONG accessViolations;
+
+LONG CALLBACK CountAccessViolation(EXCEPTION_POINTERS* exception)
+{
+    if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION)
+        InterlockedIncrement(&accessViolations);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
 void PluginPathBesideProgram(char* path)
 {
     GetModuleFileNameA(NULL, path, MAX_PATH);
@@ -33,6 +47,7 @@ int RunMessageLoop()
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
 {
+    AddVectoredExceptionHandler(1, CountAccessViolation);
     if (!StandInCreateWindows()) return 1;
     for (int index : initiallyUnread) StandInMarkUnread(index);
     SendMessageA(StandInMailList(), LB_SETCURSEL, 0, 0);
@@ -51,5 +66,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
     SetWindowTextA(StandInMainWindow(), title);
     SetFocus(StandInMailList());
 
-    return RunMessageLoop();
+    int exitCode = RunMessageLoop();
+    return accessViolations ? exitAfterAccessViolation : exitCode;
 }

@@ -173,17 +173,27 @@ TEST_F(SandboxTest, TheNativeBackButtonMovesTheSelectionDownOnceTheSideButtonsAr
 
 // The main window stays usable while a warning of the setup dialog is open,
 // so a user may close the client then, and the client unloads the plug-in
-// from inside the warning's modal loop.
-TEST_F(SandboxTest, ClosingTheClientWhileAWarningIsOpenEndsItNormally)
+// from inside the warning's modal loop. The warning opens with a click on
+// the side-button box, or from the keyboard: three Tabs from OK, then Space.
+class SandboxWarningTest : public SandboxTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(SandboxWarningTest, ClosingTheClientWhileAWarningIsOpenEndsItNormally)
 {
     const int pluginSetupCommand = 100;  // the sandbox's Plug-in menu item
     PostMessageA(mainWindow, WM_COMMAND, pluginSetupCommand, 0);
     HWND dialog = WaitForDialog(false);
     ASSERT_NE(dialog, nullptr);
     BringToFront(dialog);
-    RECT box;
-    GetWindowRect(GetDlgItem(dialog, 1001), &box);  // the side-button check box
-    ClickAt(POINT{box.left + 6, (box.top + box.bottom) / 2});
+    if (GetParam()) {
+        SendKeyChord({VK_TAB});
+        SendKeyChord({VK_TAB});
+        SendKeyChord({VK_TAB});
+        SendKeyChord({VK_SPACE});
+    } else {
+        RECT box;
+        GetWindowRect(GetDlgItem(dialog, 1001), &box);  // the side-button check box
+        ClickAt(POINT{box.left + 6, (box.top + box.bottom) / 2});
+    }
     ASSERT_NE(WaitForDialog(true), nullptr) << "the side-button warning";
 
     PostMessageA(mainWindow, WM_CLOSE, 0, 0);
@@ -191,8 +201,13 @@ TEST_F(SandboxTest, ClosingTheClientWhileAWarningIsOpenEndsItNormally)
     ASSERT_EQ(WaitForSingleObject(sandbox.hProcess, 10000), WAIT_OBJECT_0);
     DWORD exitCode = 1;
     GetExitCodeProcess(sandbox.hProcess, &exitCode);
-    EXPECT_EQ(exitCode, 0u) << "the sandbox crashed";
+    EXPECT_EQ(exitCode, 0u) << "the sandbox crashed, or ran into a fault (3)";
     EXPECT_EQ(IniValue(folder.File("bkPalvenor.ini"), "send_ctrlspace"), "1") << "the exit saved";
 }
+
+INSTANTIATE_TEST_SUITE_P(OpenedWithTheMouseAndTheKeyboard, SandboxWarningTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return row.param ? "ByKeyboard" : "ByClick";
+                         });
 
 }  // namespace

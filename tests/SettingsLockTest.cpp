@@ -67,23 +67,24 @@ protected:
     }
 };
 
-TEST_F(SettingsLockTest, AFileLockedThroughTheStartIsNotOverwrittenAtExit)
+// Reading -------------------------------------------------------------------
+
+TEST_F(SettingsLockTest, AFileLockedThroughTheStartAndTheSetupIsNotOverwrittenAtExit)
 {
     WriteAllOn();
     std::string before = FileText(plugin.IniPath());
     ASSERT_TRUE(plugin.Load());
-    DWORD startMs;
     {
         FileLock lock(plugin.IniPath());
-        startMs = TimedStart();
-    }
-    EXPECT_GE(startMs, 200u) << "the lock is waited for a while";
-    EXPECT_LT(startMs, 1500u) << "but not for long (a second, with room for a busy machine)";
+        DWORD startMs = TimedStart();
+        EXPECT_GE(startMs, 200u) << "the lock is waited for a while";
+        EXPECT_LT(startMs, 1500u) << "but not for long (a second, with room for a busy machine)";
 
-    ASSERT_NE(OpenSetup(), nullptr);
-    EXPECT_TRUE(Checked(IDC_NEXT_UNREAD)) << "the defaults hold for the session";
-    EXPECT_FALSE(Checked(IDC_SIDE_UPDOWN));
-    Click(IDCANCEL);
+        ASSERT_NE(OpenSetup(), nullptr);
+        EXPECT_TRUE(Checked(IDC_NEXT_UNREAD)) << "the defaults hold for the session";
+        EXPECT_FALSE(Checked(IDC_SIDE_UPDOWN));
+        Click(IDCANCEL);
+    }
     ASSERT_EQ(plugin.OnExit(), 0);
     plugin.Unload();
 
@@ -106,6 +107,43 @@ TEST_F(SettingsLockTest, AFileLockedForAMomentIsReadWhenTheLockGoes)
     EXPECT_TRUE(Checked(IDC_SIDE_SWAP));
 }
 
+// Settings that did not come from the file are neither shown nor written
+// over it: the setup reads the file again, when it was locked through the
+// start and when the client has not started the plug-in yet.
+class SetupReadsTheFileAgainTest : public SettingsLockTest,
+                                   public testing::WithParamInterface<bool> {};
+
+TEST_P(SetupReadsTheFileAgainTest, AndShowsWhatItHoldsAndOkWithoutAChangeKeepsIt)
+{
+    bool lockedStart = GetParam();
+    WriteAllOn();
+    std::string before = FileText(plugin.IniPath());
+    ASSERT_TRUE(plugin.Load());
+    if (lockedStart) {
+        FileLock lock(plugin.IniPath());
+        TimedStart();
+    }
+
+    ASSERT_NE(OpenSetup(), nullptr);
+    EXPECT_TRUE(Checked(IDC_NEXT_UNREAD));
+    EXPECT_TRUE(Checked(IDC_TRIGGER_BACKSPACE));
+    EXPECT_TRUE(Checked(IDC_SIDE_UPDOWN));
+    EXPECT_TRUE(Checked(IDC_SIDE_SWAP));
+    Click(IDOK);
+    EXPECT_EQ(FileText(plugin.IniPath()), before);
+
+    ASSERT_EQ(plugin.OnExit(), 0);
+    plugin.Unload();
+    EXPECT_EQ(FileText(plugin.IniPath()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(LockedStartAndBeforeTheStart, SetupReadsTheFileAgainTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return row.param ? "LockedStart" : "BeforeTheStart";
+                         });
+
+// Writing -------------------------------------------------------------------
+
 TEST_F(SettingsLockTest, OkAfterAFailedReadWritesWhatTheUserChose)
 {
     WriteAllOn();
@@ -113,8 +151,8 @@ TEST_F(SettingsLockTest, OkAfterAFailedReadWritesWhatTheUserChose)
     {
         FileLock lock(plugin.IniPath());
         TimedStart();
+        ASSERT_NE(OpenSetup(), nullptr) << "the file is still locked when the setup opens";
     }
-    ASSERT_NE(OpenSetup(), nullptr);
     Click(IDC_SIDE_UPDOWN);
 
     Click(IDOK);
@@ -125,6 +163,49 @@ TEST_F(SettingsLockTest, OkAfterAFailedReadWritesWhatTheUserChose)
     EXPECT_EQ(Ini("send_ctrlspace_key"), "0");
     EXPECT_EQ(Ini("send_updown"), "1");
     EXPECT_EQ(Ini("send_updown_reverse"), "0");
+}
+
+TEST_F(SettingsLockTest, OkUnderABriefLockWritesTheChoiceOnceTheLockGoes)
+{
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NE(OpenSetup(), nullptr);
+    Click(IDC_SIDE_UPDOWN);
+    Click(IDC_TRIGGER_BACKSPACE);
+    {
+        FileLock lock(plugin.IniPath());
+        lock.ReleaseAfter(150);
+        Click(IDOK);
+    }
+
+    EXPECT_EQ(Ini("send_ctrlspace"), "1");
+    EXPECT_EQ(Ini("send_ctrlspace_key"), "1");
+    EXPECT_EQ(Ini("send_updown"), "1");
+    EXPECT_EQ(Ini("send_updown_reverse"), "0");
+}
+
+TEST_F(SettingsLockTest, OkAndExitUnderALockThatOutlastsTheRetryWriteNothingAndDoNotHang)
+{
+    StartWith({"1", "0", "0", "0"});
+    std::string before = FileText(plugin.IniPath());
+    ASSERT_NE(OpenSetup(), nullptr);
+    Click(IDC_SIDE_UPDOWN);
+    DWORD okMs, exitMs;
+    {
+        FileLock lock(plugin.IniPath());
+        DWORD begin = GetTickCount();
+        Click(IDOK);
+        okMs = GetTickCount() - begin;
+        begin = GetTickCount();
+        EXPECT_EQ(plugin.OnExit(), 0);
+        exitMs = GetTickCount() - begin;
+    }
+    plugin.Unload();
+
+    EXPECT_GE(okMs, 200u) << "the lock is waited for a while";
+    EXPECT_LT(okMs, 1500u) << "but not for long (a second, with room for a busy machine)";
+    EXPECT_GE(exitMs, 200u);
+    EXPECT_LT(exitMs, 1500u);
+    EXPECT_EQ(FileText(plugin.IniPath()), before);
 }
 
 }  // namespace

@@ -69,6 +69,16 @@ protected:
     bool Checked(int id) const { return SendMessageA(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
     bool Enabled(int id) const { return IsWindowEnabled(Control(id)) != FALSE; }
     void Click(int id) const { ClickOn(Control(id)); }
+    // Gives the control the focus, as Tab would, once the dialog is active:
+    // an activation that comes later puts the dialog's own focus back.
+    void FocusOn(int id) const
+    {
+        BringToFront(dialog);
+        ASSERT_TRUE(PumpUntil([this] { return GetActiveWindow() == dialog; }));
+        PumpMessagesFor(30);
+        SetFocus(Control(id));
+        ASSERT_EQ(GetFocus(), Control(id));
+    }
 
     // Closes the dialog with the caption's close button, as a user would.
     void ClickCloseBox() const

@@ -6,7 +6,17 @@
 
 namespace {
 
-enum class OpenBox { sideButtonWarning, backspaceWarning, missingWindows };
+// Which box is open, and how the user opened it. A warning opened from the
+// keyboard is shown from the dialog procedure, which the plug-in's own
+// dialog-keys hook calls through IsDialogMessage: two of the module's entry
+// points are then on the stack.
+enum class OpenBox {
+    sideButtonWarningByClick,
+    backspaceWarningByClick,
+    missingWindows,
+    sideButtonWarningBySpace,
+    backspaceWarningByArrowKey,
+};
 
 class UnloadInsideBoxTest : public SetupDialogTest, public testing::WithParamInterface<OpenBox> {
 protected:
@@ -20,7 +30,26 @@ protected:
         }
         ASSERT_EQ(plugin.OnStart(), 0);
         ASSERT_NE(OpenSetup(), nullptr);
-        Click(GetParam() == OpenBox::sideButtonWarning ? IDC_SIDE_UPDOWN : IDC_TRIGGER_BACKSPACE);
+        switch (GetParam()) {
+        case OpenBox::sideButtonWarningByClick:
+            Click(IDC_SIDE_UPDOWN);
+            break;
+        case OpenBox::backspaceWarningByClick:
+            Click(IDC_TRIGGER_BACKSPACE);
+            break;
+        case OpenBox::sideButtonWarningBySpace:
+            FocusOn(IDC_SIDE_UPDOWN);
+            SendKeyChord({VK_SPACE});
+            break;
+        case OpenBox::backspaceWarningByArrowKey:
+            Click(IDC_TRIGGER_MIDDLE);  // checked already: the focus goes there, nothing else
+            SendKeyChord({VK_RIGHT});
+            break;
+        case OpenBox::missingWindows:
+            break;
+        }
+        // A key is taken when the loop gets to it.
+        PumpUntil([this] { return !boxes.Boxes().empty() && !plugin.IsLoaded(); });
     }
 };
 
@@ -46,6 +75,9 @@ TEST_P(UnloadInsideBoxTest, TheClientGoesOnAndThePlugInLeavesNothingBehind)
               "send_updown_reverse=0\r\n")
         << "the exit wrote the settings it had read";
 
+    // Every message a loop takes passes the thread's message hooks, and
+    // every input its mouse and keyboard hooks.
+    PostMessageA(StandInMainWindow(), WM_NULL, 0, 0);
     BringToFront(StandInMainWindow());
     MoveCursorOver(StandInMailList());
     SendMiddleClicks(1);
@@ -57,8 +89,10 @@ TEST_P(UnloadInsideBoxTest, TheClientGoesOnAndThePlugInLeavesNothingBehind)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBoxTheClientStaysUsableUnder, UnloadInsideBoxTest,
-                         testing::Values(OpenBox::sideButtonWarning, OpenBox::backspaceWarning,
-                                         OpenBox::missingWindows));
+                         testing::Values(OpenBox::sideButtonWarningByClick,
+                                         OpenBox::backspaceWarningByClick, OpenBox::missingWindows,
+                                         OpenBox::sideButtonWarningBySpace,
+                                         OpenBox::backspaceWarningByArrowKey));
 
 // The box closed without an exit: the plug-in goes on as before, and the
 // client's own unload still takes it away.

@@ -19,6 +19,7 @@ public:
 
     bool Load();
     void Unload();
+    bool IsLoaded() const { return module_ != NULL; }
     DWORD LoadError() const { return loadError_; }
 
     int OnStart();

@@ -60,6 +60,38 @@ HWND CreateOtherTopLevelWindow()
                            40, 300, 200, NULL, NULL, GetModuleHandleA(NULL), NULL);
 }
 
+namespace {
+
+// Wine activates a WS_EX_NOACTIVATE window on a middle press all the same;
+// a menu or a tooltip refuses the activation itself.
+LRESULT CALLBACK NeverActivated(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND CreatePopupOver(HWND owner)
+{
+    const char className[] = "WinTestPopup";
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = NeverActivated;
+    windowClass.hInstance = GetModuleHandleA(NULL);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_INFOBK);
+    windowClass.lpszClassName = className;
+    RegisterClassA(&windowClass);
+    RECT rect;
+    GetWindowRect(owner, &rect);
+    int x = (rect.left + rect.right) / 2 - 60, y = (rect.top + rect.bottom) / 2 - 40;
+    HWND popup = CreateWindowExA(WS_EX_NOACTIVATE | WS_EX_TOPMOST | WS_EX_TOOLWINDOW, className, "",
+                                 WS_POPUP | WS_BORDER, x, y, 120, 80, owner, NULL,
+                                 GetModuleHandleA(NULL), NULL);
+    ShowWindow(popup, SW_SHOWNOACTIVATE);
+    PumpMessagesFor(50);
+    return popup;
+}
+
 int SelectedIndex(HWND listBox)
 {
     return static_cast<int>(SendMessageA(listBox, LB_GETCURSEL, 0, 0));
@@ -190,6 +222,13 @@ void SendSideButtonUp(WORD button)
 void SendSideClick(WORD button)
 {
     Send({SideButtonInput(button, MOUSEEVENTF_XDOWN), SideButtonInput(button, MOUSEEVENTF_XUP)});
+}
+
+void SendTilt(int delta)
+{
+    INPUT input = MouseInput(MOUSEEVENTF_HWHEEL);
+    input.mi.mouseData = static_cast<DWORD>(delta);
+    Send({input});
 }
 
 void ClickAt(POINT point)

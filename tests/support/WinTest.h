@@ -23,6 +23,10 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 3000);
 void BringToFront(HWND window);
 // A plain top-level window of the test's own, for "another window in front".
 HWND CreateOtherTopLevelWindow();
+// A popup owned by the window, over its centre, that never takes the
+// activation, as a menu, a drop-down list or a tooltip of the client: the
+// owner stays in front while the mouse is over the popup.
+HWND CreatePopupOver(HWND owner);
 int SelectedIndex(HWND listBox);
 // The visible top-level windows of this thread of the class, in z-order.
 std::vector<HWND> ThreadWindowsOfClass(const char* className);
@@ -43,6 +47,9 @@ void SendMiddleButtonDown();
 void SendSideButtonDown(WORD button);
 void SendSideButtonUp(WORD button);
 void SendSideClick(WORD button);
+// Tilts the wheel once: a negative delta to the left, a positive one to the
+// right (WHEEL_DELTA is one notch).
+void SendTilt(int delta);
 // Clicks the left button over the centre of the window, as a user would, and
 // waits until the window has taken the release.
 void ClickOn(HWND window);

@@ -1,0 +1,3 @@
+#include "settings/ButtonRoles.h"
+
+ButtonRoles buttonRoles = defaultButtonRoles;

@@ -1,0 +1,47 @@
+// What each of the mouse's native inputs does: the user gives each one a
+// role, and the setup's switches decide whether the role acts at all.
+#pragma once
+
+// The native inputs, in the order of the "Mouse buttons" dialog and of the
+// settings file.
+enum MouseInput {
+    middleButton,   // acts on its release, which always reaches its window
+    backButton,     // XBUTTON1, acts on its press
+    forwardButton,  // XBUTTON2, acts on its press
+    tiltLeft,       // WM_MOUSEHWHEEL with a negative delta
+    tiltRight,      // WM_MOUSEHWHEEL with a positive delta
+    mouseInputCount
+};
+
+// What an input does; the numbers are those of the settings file and the
+// order of each drop-down list of the dialog.
+enum ButtonRole {
+    roleNothing,        // the input is the client's
+    roleNextUnread,     // goes to the next unread message, while send_ctrlspace is on
+    roleBackButton,     // moves the list as the back button does, while send_updown is on
+    roleForwardButton,  // moves the list as the forward button does, while send_updown is on
+    roleCount
+};
+
+struct ButtonRoles {
+    int of[mouseInputCount];  // a ButtonRole for each MouseInput
+
+    bool operator==(const ButtonRoles& other) const
+    {
+        for (int input = 0; input < mouseInputCount; ++input)
+            if (of[input] != other.of[input]) return false;
+        return true;
+    }
+    bool operator!=(const ButtonRoles& other) const { return !(*this == other); }
+};
+
+// Each input as it was before it could be chosen: the middle button goes to
+// the next unread message, the side buttons move the list, tilting does
+// nothing.
+inline constexpr ButtonRoles defaultButtonRoles = {
+    {roleNextUnread, roleBackButton, roleForwardButton, roleNothing, roleNothing}};
+
+// The roles the hooks follow, read with the settings. The defaults until
+// then; nothing acts before the settings are loaded anyway, every switch
+// being off.
+extern ButtonRoles buttonRoles;
