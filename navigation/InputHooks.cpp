@@ -150,7 +150,7 @@ void RemoveInputHooks()
 // Both procedures act only on HC_ACTION, a message being taken from the
 // queue. HC_NOREMOVE is a peek (PM_NOREMOVE) at a message that will come
 // again when it is taken, and acting on both would count one click twice.
-extern "C" LRESULT CALLBACK HandleMouseInput(int code, WPARAM wParam, LPARAM lParam)
+ENTRY_BODY LRESULT CALLBACK HandleMouseInput(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HC_ACTION) {
         switch (wParam) {
@@ -182,7 +182,7 @@ extern "C" LRESULT CALLBACK HandleMouseInput(int code, WPARAM wParam, LPARAM lPa
     return CallNextHookEx(mouseHook, code, wParam, lParam);
 }
 
-extern "C" LRESULT CALLBACK HandleKeyboardInput(int code, WPARAM wParam, LPARAM lParam)
+ENTRY_BODY LRESULT CALLBACK HandleKeyboardInput(int code, WPARAM wParam, LPARAM lParam)
 {
     // A handled key skips the later hooks but still reaches its window: a
     // keyboard hook that returns nonzero would discard the keystroke. Any

@@ -11,7 +11,7 @@
 
 // What BKC_OnStart does; the export below calls it, and releases the module
 // if the box that tells of missing windows held it.
-extern "C" int WINAPI StartPlugIn()
+ENTRY_BODY int WINAPI StartPlugIn()
 {
     LoadSettings();
     AcquireHostWindows();

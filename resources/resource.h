@@ -25,3 +25,10 @@
 #define IDC_ROLE_TILT_RIGHT 1105
 #define IDC_BUTTONS_NOTE 1106
 #define IDC_BUTTONS_DEFAULTS 1110
+// The lists' labels. Not the usual -1: a dialog with a child of id 0xFFFF
+// reads, to tools and tests alike, as a message box with its text.
+#define IDC_LABEL_MIDDLE 1121
+#define IDC_LABEL_BACK 1122
+#define IDC_LABEL_FORWARD 1123
+#define IDC_LABEL_TILT_LEFT 1124
+#define IDC_LABEL_TILT_RIGHT 1125

@@ -83,7 +83,7 @@ void OnCommand(HWND dialog, int control)
 }  // namespace
 
 // The dialog procedure proper; ButtonsDialogProc calls it.
-extern "C" INT_PTR CALLBACK HandleButtonsDialogMessage(HWND dialog, UINT message, WPARAM wParam,
+ENTRY_BODY INT_PTR CALLBACK HandleButtonsDialogMessage(HWND dialog, UINT message, WPARAM wParam,
                                                        LPARAM)
 {
     switch (message) {

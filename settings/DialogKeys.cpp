@@ -37,7 +37,7 @@ bool IsMenuOpen()
 // dialog is handled as IsDialogMessage handles it, and the loop that took it
 // gets WM_NULL instead, so that it is not handled a second time. Peeks that
 // leave the message in the queue are passed over: it comes again when taken.
-extern "C" LRESULT CALLBACK HandDialogKey(int code, WPARAM removal, LPARAM lParam)
+ENTRY_BODY LRESULT CALLBACK HandDialogKey(int code, WPARAM removal, LPARAM lParam)
 {
     MSG& message = *reinterpret_cast<MSG*>(lParam);
     HWND dialog = code == HC_ACTION && removal == PM_REMOVE ? KeyDialogOf(message) : NULL;

@@ -157,7 +157,7 @@ void AddButtonsItemToSystemMenu(HWND dialog)
 
 // The dialog procedure proper; SetupDialogProc calls it, and is the one that
 // may release the module held by a warning.
-extern "C" INT_PTR CALLBACK HandleSetupDialogMessage(HWND dialog, UINT message, WPARAM wParam,
+ENTRY_BODY INT_PTR CALLBACK HandleSetupDialogMessage(HWND dialog, UINT message, WPARAM wParam,
                                                      LPARAM lParam)
 {
     switch (message) {

@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+// AcquireHostWindows, called from an entry point of the module, as the
+// client's start calls it.
+extern "C" int WINAPI AcquireHostWindowsInAnEntry();
+
 class NavigationTest : public testing::Test {
 protected:
     static constexpr int firstSelection = 10;
@@ -34,7 +38,7 @@ protected:
     // What the client's start does for the hooks: the windows, then settings.
     void Start(PluginSettings settings)
     {
-        AcquireHostWindows();
+        AcquireHostWindowsInAnEntry();
         pluginSettings = settings;
     }
 

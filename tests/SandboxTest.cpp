@@ -171,6 +171,22 @@ TEST_F(SandboxTest, TheNativeBackButtonMovesTheSelectionDownOnceTheSideButtonsAr
     EXPECT_TRUE(PumpUntil([&] { return Selection() == 1; }));
 }
 
+TEST_F(SandboxTest, TiltingTheWheelMovesTheSelectionOnceTiltHasARole)
+{
+    PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(sandbox.hProcess, 10000), WAIT_OBJECT_0);
+    WriteIniValue(folder.File("bkPalvenor.ini"), "send_updown", "1");
+    WriteIniValue(folder.File("bkPalvenor.ini"), "buttons", "tilt_right", "2");
+    StartSandbox();
+    ASSERT_EQ(Selection(), 0);
+
+    BringToFront(mainWindow);
+    MoveCursorOver(mailList);
+    SendTilt(WHEEL_DELTA);
+
+    EXPECT_TRUE(PumpUntil([&] { return Selection() == 1; })) << "as the back button moves it";
+}
+
 // The main window stays usable while a warning of the setup dialog is open,
 // so a user may close the client then, and the client unloads the plug-in
 // from inside the warning's modal loop. The warning opens with a click on

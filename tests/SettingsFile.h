@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Utf.h"
+#include "settings/ButtonRoles.h"
 #include "settings/PluginSettings.h"
 #include "settings/SettingsStore.h"
 
@@ -21,4 +22,10 @@ inline void PrintTo(const PluginSettings& settings, std::ostream* out)
     *out << "{send_ctrlspace " << settings.send_ctrlspace << ", send_ctrlspace_key "
          << settings.send_ctrlspace_key << ", send_updown " << settings.send_updown
          << ", send_updown_reverse " << settings.send_updown_reverse << "}";
+}
+
+inline void PrintTo(const ButtonRoles& roles, std::ostream* out)
+{
+    *out << "{middle " << roles.of[0] << ", back " << roles.of[1] << ", forward " << roles.of[2]
+         << ", tilt left " << roles.of[3] << ", tilt right " << roles.of[4] << "}";
 }

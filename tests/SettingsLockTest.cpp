@@ -208,4 +208,29 @@ TEST_F(SettingsLockTest, OkAndExitUnderALockThatOutlastsTheRetryWriteNothingAndD
     EXPECT_EQ(FileText(plugin.IniPath()), before);
 }
 
+// Nothing keeps the file open between reads and writes: another program
+// may take it exclusively whenever the plug-in is not reading or writing.
+TEST_F(SettingsLockTest, TheFileIsLeftFreeAfterTheStartAndAfterEachWrite)
+{
+    auto takeExclusively = [this](const char* after) {
+        HANDLE file = CreateFileW(Utf16(plugin.IniPath()).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                                  NULL, OPEN_EXISTING, 0, NULL);
+        EXPECT_NE(file, INVALID_HANDLE_VALUE) << "after " << after << ", error " << GetLastError();
+        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    };
+    StartWith({"1", "0", "1", "0"});
+    takeExclusively("the start");
+    ASSERT_NE(OpenSetup(), nullptr);
+    takeExclusively("opening the setup");
+    SendMessageW(dialog, WM_SYSCOMMAND, 0x0100, 0);  // the "Mouse buttons" item
+    std::vector<HWND> buttons = ThreadDialogsTitled(japaneseButtonsTexts.title);
+    ASSERT_EQ(buttons.size(), 1u);
+    ClickOn(GetDlgItem(buttons[0], IDOK));
+    takeExclusively("the Mouse buttons dialog's OK");
+    Click(IDOK);
+    takeExclusively("the setup's OK");
+    ASSERT_EQ(plugin.OnExit(), 0);
+    takeExclusively("the exit");
+}
+
 }  // namespace

@@ -195,3 +195,80 @@ TEST_F(SettingsFileTest, WithoutAPathSettingsLiveInMemoryOnly)
 }
 
 }  // namespace
+
+// The buttons' roles ----------------------------------------------------------
+
+namespace {
+
+// The keys of [buttons], as the user's file names them, in the order of the
+// inputs.
+const char* const roleKeys[] = {"middle", "back", "forward", "tilt_left", "tilt_right"};
+
+// Each key is read into its own input: the roles given are the defaults
+// turned around, so that no input keeps its default by chance.
+TEST_F(SettingsFileTest, EachButtonKeyIsReadIntoItsInput)
+{
+    UseSettingsFile(Ini());
+    const char* const values[] = {"2", "3", "1", "1", "2"};
+    for (int input = 0; input < 5; ++input) WriteIniValue(Ini(), "buttons", roleKeys[input], values[input]);
+
+    LoadSettings();
+
+    EXPECT_EQ(buttonRoles, (ButtonRoles{{2, 3, 1, 1, 2}}));
+}
+
+TEST_F(SettingsFileTest, WithoutAButtonsSectionEachInputKeepsItsOldMeaning)
+{
+    UseSettingsFile(Ini());
+    WriteIniValue(Ini(), "send_updown", "1");
+    buttonRoles = ButtonRoles{{0, 0, 0, 3, 3}};
+
+    LoadSettings();
+
+    EXPECT_EQ(buttonRoles, (ButtonRoles{{1, 2, 3, 0, 0}}));
+}
+
+class InvalidRoleTest : public SettingsFileTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(InvalidRoleTest, GivesEveryInputItsDefault)
+{
+    UseSettingsFile(Ini());
+    for (const char* key : roleKeys) WriteIniValue(Ini(), "buttons", key, GetParam());
+
+    LoadSettings();
+
+    EXPECT_EQ(buttonRoles, (ButtonRoles{{1, 2, 3, 0, 0}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(NotARoleFrom0To3, InvalidRoleTest,
+                         testing::Values("", "abc", "4", "-1", "2x", "0x2", "99999999999"));
+
+TEST_F(SettingsFileTest, SavingTheRolesWritesTheFiveKeysUnderButtonsAndLeavesMainAlone)
+{
+    UseSettingsFile(Ini());
+    WriteIniValue(Ini(), "send_ctrlspace", "7");
+    buttonRoles = ButtonRoles{{0, 1, 2, 3, 2}};
+
+    SaveButtonRoles();
+
+    EXPECT_EQ(FileText(Ini()),
+              "[main]\r\nsend_ctrlspace=7\r\n"
+              "[buttons]\r\nmiddle=0\r\nback=1\r\nforward=2\r\ntilt_left=3\r\ntilt_right=2\r\n");
+}
+
+TEST_F(SettingsFileTest, SavingTheSettingsLeavesTheButtonsAlone)
+{
+    UseSettingsFile(Ini());
+    WriteIniValue(Ini(), "buttons", "middle", "x");
+    pluginSettings = PluginSettings{true, 0, false, false};
+    buttonRoles = ButtonRoles{{0, 0, 0, 0, 0}};
+
+    SaveSettings();
+
+    EXPECT_EQ(FileText(Ini()),
+              "[buttons]\r\nmiddle=x\r\n"
+              "[main]\r\nsend_ctrlspace=1\r\nsend_ctrlspace_key=0\r\nsend_updown=0\r\n"
+              "send_updown_reverse=0\r\n");
+}
+
+}  // namespace

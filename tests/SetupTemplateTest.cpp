@@ -215,3 +215,66 @@ TEST_F(SetupTemplateTest, HoldsTheEnglishDialogWithTheSameControlsInTheSameOrder
 }
 
 }  // namespace
+
+// Laid out on a screen ------------------------------------------------------
+
+namespace {
+
+INT_PTR CALLBACK InertDialogProc(HWND, UINT message, WPARAM, LPARAM)
+{
+    return message == WM_INITDIALOG;
+}
+
+struct LayoutCase {
+    const char* name;
+    int dialog;
+    LANGID language;
+};
+
+class TemplateLayoutTest : public testing::TestWithParam<LayoutCase> {};
+
+// Every control of every template, as the platform lays it out in the
+// dialog's own font (a closed drop-down list by the height it shows), keeps
+// clear of every other and stays inside the dialog.
+TEST_P(TemplateLayoutTest, NoTwoControlsOverlap)
+{
+    HMODULE module = LoadLibraryExA(BuiltPluginPath().c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    std::vector<BYTE> bytes = ResourceBytes(module, MAKEINTRESOURCEW(5) /* RT_DIALOG */,
+                                            MAKEINTRESOURCEW(GetParam().dialog), GetParam().language);
+    ASSERT_FALSE(bytes.empty());
+    HWND dialog = CreateDialogIndirectParamW(module, reinterpret_cast<const DLGTEMPLATE*>(bytes.data()),
+                                             NULL, InertDialogProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    RECT client;
+    GetClientRect(dialog, &client);
+    MapWindowPoints(dialog, NULL, reinterpret_cast<POINT*>(&client), 2);
+
+    std::vector<std::pair<int, RECT>> controls;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect;
+        GetWindowRect(child, &rect);
+        controls.push_back({GetDlgCtrlID(child), rect});
+        RECT inside;
+        IntersectRect(&inside, &rect, &client);
+        EXPECT_TRUE(EqualRect(&inside, &rect)) << "control " << GetDlgCtrlID(child) << " leaves the dialog";
+    }
+    for (size_t a = 0; a < controls.size(); ++a)
+        for (size_t b = a + 1; b < controls.size(); ++b) {
+            RECT overlap;
+            EXPECT_FALSE(IntersectRect(&overlap, &controls[a].second, &controls[b].second))
+                << "controls " << controls[a].first << " and " << controls[b].first << " overlap";
+        }
+    DestroyWindow(dialog);
+    FreeLibrary(module);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothDialogsInBothLanguages, TemplateLayoutTest,
+    testing::Values(LayoutCase{"SetupJapanese", 101, MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT)},
+                    LayoutCase{"SetupEnglish", 101, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)},
+                    LayoutCase{"ButtonsJapanese", 102, MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT)},
+                    LayoutCase{"ButtonsEnglish", 102, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)}),
+    [](const testing::TestParamInfo<LayoutCase>& row) { return std::string(row.param.name); });
+
+}  // namespace

@@ -3,6 +3,7 @@
 // up, and the client calls BKC_OnExit and FreeLibrary from inside the box's
 // modal loop.
 #include "SetupDialogFixture.h"
+#include "StackCheck.h"
 
 namespace {
 
@@ -93,6 +94,37 @@ INSTANTIATE_TEST_SUITE_P(EachBoxTheClientStaysUsableUnder, UnloadInsideBoxTest,
                                          OpenBox::backspaceWarningByClick, OpenBox::missingWindows,
                                          OpenBox::sideButtonWarningBySpace,
                                          OpenBox::backspaceWarningByArrowKey));
+
+// BKC_OnStart returns through FreeLibrary when the client unloaded the
+// plug-in inside its box: the client's stack is as after any other return.
+class StartReturnTest : public SetupDialogTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(StartReturnTest, LeavesTheClientsStackAsACompiledFunctionWould)
+{
+    bool unloadInsideTheBox = GetParam();
+    ASSERT_TRUE(plugin.Load());
+    StandInFailWindowHandles(true);
+    boxes.WhileOpen([&] {
+        if (!unloadInsideTheBox) return;
+        EXPECT_EQ(plugin.OnExit(), 0);
+        plugin.Unload();
+    });
+    FARPROC start = GetProcAddress(GetModuleHandleA("bkPalvenor.dll"), "BKC_OnStart");
+    ASSERT_NE(start, nullptr);
+
+    StackAfterCall call = CallCheckingStack(start, NULL, 0);
+
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(call.result, 0u);
+    EXPECT_EQ(call.offset, 0) << "BKC_OnStart popped what it should not have";
+    EXPECT_TRUE(call.frameIntact) << "BKC_OnStart wrote into the client's frame";
+    EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll") == NULL, unloadInsideTheBox);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReleasedOrNot, StartReturnTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return row.param ? "UnloadedInsideTheBox" : "BoxClosedOnly";
+                         });
 
 // The box closed without an exit: the plug-in goes on as before, and the
 // client's own unload still takes it away.

@@ -259,6 +259,103 @@ TEST_F(WorldwideTest, TheVersionBoxReadsInTheDisplayLanguage)
     EXPECT_TRUE(boxes.Boxes()[0].exStyle & WS_EX_TOPMOST) << "system-modal";
 }
 
+// The "Mouse buttons" dialog ----------------------------------------------
+
+const ButtonsDialogTexts& ExpectedButtonsTexts()
+{
+    return ThisSystem().japaneseDisplay ? japaneseButtonsTexts : englishButtonsTexts;
+}
+
+// Its children in tab order, as the user meets them: each input's label and
+// list, the note, Defaults, OK and Cancel.
+TEST_F(WorldwideTest, TheMouseButtonsDialogAndItsMenuItemReadInTheDisplayLanguage)
+{
+    PluginCopy plugin;
+    ASSERT_TRUE(plugin.Load());
+    ASSERT_EQ(plugin.OnStart(), 0);
+    HWND setup = OpenSetup(plugin);
+    ASSERT_NE(setup, nullptr);
+    HMENU menu = GetSystemMenu(setup, FALSE);
+    wchar_t item[64] = L"";
+    GetMenuStringW(menu, 0x0100, item, 64, MF_BYCOMMAND);
+    EXPECT_EQ(std::wstring(item), ExpectedButtonsTexts().menuItem);
+
+    SendMessageW(setup, WM_SYSCOMMAND, 0x0100, 0);
+    std::vector<HWND> found = ThreadDialogsTitled(ExpectedButtonsTexts().title);
+    ASSERT_EQ(found.size(), 1u) << "a dialog titled " << Utf8(ExpectedButtonsTexts().title);
+    HWND buttons = found[0];
+
+    HWND child = GetWindow(buttons, GW_CHILD);
+    auto next = [&child] {
+        HWND current = child;
+        child = current ? GetWindow(current, GW_HWNDNEXT) : NULL;
+        return current;
+    };
+    for (int input = 0; input < 5; ++input) {
+        EXPECT_EQ(WideWindowText(next()), ExpectedButtonsTexts().inputs[input]);
+        HWND list = next();
+        EXPECT_EQ(GetDlgCtrlID(list), 1101 + input);
+        ASSERT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 4);
+        for (int role = 0; role < 4; ++role) {
+            wchar_t text[64] = L"";
+            SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(role), reinterpret_cast<LPARAM>(text));
+            EXPECT_EQ(std::wstring(text), ExpectedButtonsTexts().roles[role]);
+        }
+    }
+    HWND note = next();
+    EXPECT_EQ(GetDlgCtrlID(note), 1106);
+    EXPECT_EQ(WideWindowText(note), ExpectedButtonsTexts().note);
+    HWND defaults = next();
+    EXPECT_EQ(GetDlgCtrlID(defaults), 1110);
+    EXPECT_EQ(WideWindowText(defaults), ExpectedButtonsTexts().defaults);
+    EXPECT_EQ(WideWindowText(next()), ExpectedButtonsTexts().ok);
+    EXPECT_EQ(WideWindowText(next()), ExpectedButtonsTexts().cancel);
+    EXPECT_EQ(next(), nullptr) << "nothing more";
+}
+
+// Measured in the font the dialog really has on this system: each label
+// fits its control, the note its lines, and each role its closed list.
+TEST_F(WorldwideTest, EveryLabelOfTheMouseButtonsDialogFitsItsControl)
+{
+    PluginCopy plugin;
+    ASSERT_TRUE(plugin.Load());
+    ASSERT_EQ(plugin.OnStart(), 0);
+    HWND setup = OpenSetup(plugin);
+    ASSERT_NE(setup, nullptr);
+    SendMessageW(setup, WM_SYSCOMMAND, 0x0100, 0);
+    std::vector<HWND> found = ThreadDialogsTitled(ExpectedButtonsTexts().title);
+    ASSERT_EQ(found.size(), 1u);
+    HWND buttons = found[0];
+    HDC dc = GetDC(buttons);
+    HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(buttons, WM_GETFONT, 0, 0)));
+    auto extent = [dc](const std::wstring& text, int width) {
+        RECT bounds = {0, 0, width, 0};
+        DrawTextW(dc, text.c_str(), -1, &bounds, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        return bounds;
+    };
+    for (HWND child = GetWindow(buttons, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT area;
+        GetClientRect(child, &area);
+        char className[16] = "";
+        GetClassNameA(child, className, sizeof className);
+        if (lstrcmpiA(className, "ComboBox") == 0) {
+            int room = area.right - GetSystemMetrics(SM_CXVSCROLL) - 2 * GetSystemMetrics(SM_CXEDGE);
+            for (const wchar_t* role : ExpectedButtonsTexts().roles)
+                EXPECT_LE(extent(role, 10000).right, room) << Utf8(role);
+            continue;
+        }
+        std::wstring text = WideWindowText(child);
+        bool button = lstrcmpiA(className, "Button") == 0;
+        int room = area.right - (button ? 2 * GetSystemMetrics(SM_CXEDGE) : 0);
+        RECT needed = extent(text, room);
+        EXPECT_LE(needed.right, room) << Utf8(text);
+        EXPECT_LE(needed.bottom, area.bottom) << Utf8(text) << " needs more lines";
+    }
+    SelectObject(dc, previous);
+    ReleaseDC(buttons, dc);
+}
+
 // The client shows the record's 8-bit texts as they are: Japanese in code
 // page 932, English in ASCII, which reads the same in every code page.
 TEST_F(WorldwideTest, ThePlugInListReadsInTheDisplayLanguage)

@@ -80,3 +80,43 @@ inline constexpr UserTexts englishTexts = {
     L"bkPalvenor works only with B2 version 2.05.00 or later.",
     L"Lets you read mail with the mouse alone.",
 };
+
+// The "Mouse buttons" dialog and the item of the setup dialog's system menu
+// that opens it.
+struct ButtonsDialogTexts {
+    const wchar_t* menuItem;
+    const wchar_t* title;
+    // The labels of the five inputs' lists, in order: middle, back, forward,
+    // tilt left, tilt right.
+    const wchar_t* inputs[5];
+    const wchar_t* note;
+    const wchar_t* defaults;
+    const wchar_t* ok;
+    const wchar_t* cancel;
+    // Each list's items, in the order of the roles' numbers 0 to 3.
+    const wchar_t* roles[4];
+};
+
+inline constexpr ButtonsDialogTexts japaneseButtonsTexts = {
+    L"マウスのボタン(&B)...",
+    L"マウスのボタン",
+    {L"中ボタン", L"戻るボタン", L"進むボタン", L"ホイールを左に倒す", L"ホイールを右に倒す"},
+    L"ボタンは、設定でその動作を有効にしているときだけ働きます。",
+    L"既定に戻す",
+    L"OK",
+    L"キャンセル",
+    {L"なし", L"次の未読メールへ", L"戻るボタンの動き", L"進むボタンの動き"},
+};
+
+inline constexpr ButtonsDialogTexts englishButtonsTexts = {
+    L"&Mouse buttons...",
+    L"Mouse buttons",
+    {L"Middle button", L"Back button", L"Forward button", L"Tilt the wheel left",
+     L"Tilt the wheel right"},
+    L"A button acts only while its action is switched on in the setup.",
+    L"Defaults",
+    L"OK",
+    L"Cancel",
+    {L"Nothing", L"Go to the next unread message", L"Move like the back button",
+     L"Move like the forward button"},
+};

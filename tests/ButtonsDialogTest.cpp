@@ -1,0 +1,285 @@
+// The "Mouse buttons" dialog of the built plug-in, reached from the setup
+// dialog's system menu, on a Japanese system.
+#include "SetupDialogFixture.h"
+#include "Utf.h"
+
+#include <stdio.h>
+
+namespace {
+
+const int mouseButtonsCommand = 0x0100;
+// The drop-down lists, in the order of the inputs.
+const int roleLists[] = {1101, 1102, 1103, 1104, 1105};
+const int defaultsButton = 1110;
+const char* const roleKeys[] = {"middle", "back", "forward", "tilt_left", "tilt_right"};
+
+class ButtonsDialogTest : public SetupDialogTest {
+protected:
+    // Opens the setup dialog, then the "Mouse buttons" dialog from its
+    // system menu, as choosing the item does.
+    HWND OpenButtons()
+    {
+        if (!dialog && !OpenSetup()) return NULL;
+        SendMessageW(dialog, WM_SYSCOMMAND, mouseButtonsCommand, 0);
+        return FindButtons();
+    }
+
+    HWND FindButtons()
+    {
+        std::vector<HWND> found = ThreadDialogsTitled(japaneseButtonsTexts.title);
+        EXPECT_LE(found.size(), 1u) << "one at a time";
+        buttons = found.empty() ? NULL : found[0];
+        return buttons;
+    }
+
+    int Role(int input) const
+    {
+        return static_cast<int>(SendDlgItemMessageW(buttons, roleLists[input], CB_GETCURSEL, 0, 0));
+    }
+    void Choose(int input, int role) const
+    {
+        SendDlgItemMessageW(buttons, roleLists[input], CB_SETCURSEL, static_cast<WPARAM>(role), 0);
+    }
+    void ClickInButtons(int id) const { ClickOn(GetDlgItem(buttons, id)); }
+
+    std::string Roles() const
+    {
+        std::string roles;
+        for (int input = 0; input < 5; ++input) roles += static_cast<char>('0' + Role(input));
+        return roles;
+    }
+    // The [buttons] section of the file, one digit a key, '-' for an absent key.
+    std::string FileRoles() const
+    {
+        std::string roles;
+        for (const char* key : roleKeys) {
+            std::string value = IniValue(plugin.IniPath(), "buttons", key);
+            roles += value == "(absent)" ? "-" : value;
+        }
+        return roles;
+    }
+
+    HWND buttons = NULL;
+};
+
+TEST_F(ButtonsDialogTest, TheSetupsSystemMenuEndsWithASeparatorAndTheItem)
+{
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NE(OpenSetup(), nullptr);
+    HMENU menu = GetSystemMenu(dialog, FALSE);
+    int count = GetMenuItemCount(menu);
+    ASSERT_GE(count, 2);
+
+    MENUITEMINFOW separator = {};
+    separator.cbSize = sizeof separator;
+    separator.fMask = MIIM_FTYPE;
+    ASSERT_TRUE(GetMenuItemInfoW(menu, static_cast<UINT>(count - 2), TRUE, &separator));
+    EXPECT_TRUE(separator.fType & MFT_SEPARATOR);
+    EXPECT_EQ(GetMenuItemID(menu, count - 1), static_cast<UINT>(mouseButtonsCommand));
+    wchar_t text[64] = L"";
+    GetMenuStringW(menu, static_cast<UINT>(count - 1), text, 64, MF_BYPOSITION);
+    EXPECT_EQ(std::wstring(text), japaneseButtonsTexts.menuItem);
+}
+
+TEST_F(ButtonsDialogTest, OpensOverTheDisabledSetupWithTheRolesInMemoryAndOneAtATime)
+{
+    StartWith({"1", "0", "1", "0"});
+    WriteIniValue(plugin.IniPath(), "buttons", "middle", "0");
+    WriteIniValue(plugin.IniPath(), "buttons", "tilt_right", "3");
+    ASSERT_EQ(plugin.OnStart(), 0);
+    ASSERT_NE(OpenButtons(), nullptr);
+
+    EXPECT_EQ(GetWindow(buttons, GW_OWNER), dialog);
+    EXPECT_FALSE(IsWindowEnabled(dialog)) << "the setup waits for it";
+    EXPECT_EQ(Roles(), "02303");
+    for (int list : roleLists) {
+        ASSERT_EQ(SendDlgItemMessageW(buttons, list, CB_GETCOUNT, 0, 0), 4);
+        for (int role = 0; role < 4; ++role) {
+            wchar_t item[64] = L"";
+            SendDlgItemMessageW(buttons, list, CB_GETLBTEXT, static_cast<WPARAM>(role),
+                                reinterpret_cast<LPARAM>(item));
+            EXPECT_EQ(std::wstring(item), japaneseButtonsTexts.roles[role]) << "list " << list;
+        }
+    }
+
+    Choose(0, 2);
+    SendMessageW(dialog, WM_SYSCOMMAND, mouseButtonsCommand, 0);
+    EXPECT_EQ(FindButtons(), buttons) << "the open one, brought to the front";
+    EXPECT_EQ(Role(0), 2) << "as the user left it";
+    EXPECT_EQ(GetForegroundWindow(), buttons);
+}
+
+TEST_F(ButtonsDialogTest, AltSpaceThenTheItemsLetterOpensIt)
+{
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NE(OpenSetup(), nullptr);
+    BringToFront(dialog);
+
+    SendKeyChord({VK_MENU, VK_SPACE});
+    SendKeyChord({'B'});
+
+    EXPECT_TRUE(PumpUntil([this] { return FindButtons() != NULL; }));
+}
+
+TEST_F(ButtonsDialogTest, OkStoresAndWritesAllFiveAndTheVeryNextTiltFollows)
+{
+    StartWith({"1", "0", "1", "0"});
+    ASSERT_NE(OpenButtons(), nullptr);
+    Choose(3, 2);  // tilt left moves like the back button
+    Choose(4, 3);  // tilt right like the forward button
+
+    ClickInButtons(IDOK);
+
+    EXPECT_FALSE(IsWindow(buttons));
+    EXPECT_TRUE(IsWindowEnabled(dialog)) << "the setup works again";
+    EXPECT_EQ(FileRoles(), "12323");
+    ClickOn(Control(IDCANCEL));  // the setup's Cancel keeps the roles: they are stored already
+    EXPECT_EQ(FileRoles(), "12323");
+    ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == StandInMainWindow(); }));
+    MoveCursorOver(StandInMailList());
+    SendTilt(-WHEEL_DELTA);
+    EXPECT_TRUE(PumpUntil([] { return SelectedIndex(StandInMailList()) == 6; })) << "down by one";
+}
+
+// Cancel, Esc and the close box change nothing, in memory or in the file;
+// Defaults only shows the defaults, until OK.
+enum class Close { cancel, escape, defaultsThenCancel, defaultsThenOk, enter };
+
+class ButtonsDialogCloseTest : public ButtonsDialogTest, public testing::WithParamInterface<Close> {};
+
+TEST_P(ButtonsDialogCloseTest, KeepsOrStoresAsTheUserSays)
+{
+    StartWith({"1", "0", "1", "0"});
+    for (const char* key : roleKeys) WriteIniValue(plugin.IniPath(), "buttons", key, "0");
+    ASSERT_EQ(plugin.OnStart(), 0);
+    ASSERT_NE(OpenButtons(), nullptr);
+    Choose(1, 3);
+
+    switch (GetParam()) {
+    case Close::cancel: ClickInButtons(IDCANCEL); break;
+    case Close::escape:
+    case Close::enter:
+        BringToFront(buttons);
+        SendKeyChord({GetParam() == Close::escape ? WORD{VK_ESCAPE} : WORD{VK_RETURN}});
+        break;
+    case Close::defaultsThenCancel:
+    case Close::defaultsThenOk:
+        ClickInButtons(defaultsButton);
+        EXPECT_EQ(Roles(), "12300");
+        EXPECT_EQ(FileRoles(), "00000") << "nothing changes until OK";
+        ClickInButtons(GetParam() == Close::defaultsThenOk ? IDOK : IDCANCEL);
+        break;
+    }
+    ASSERT_TRUE(PumpUntil([this] { return !IsWindow(buttons); }));
+
+    bool stores = GetParam() == Close::defaultsThenOk || GetParam() == Close::enter;
+    const char* expected = GetParam() == Close::defaultsThenOk ? "12300"
+                           : GetParam() == Close::enter        ? "03000"
+                                                               : "00000";
+    EXPECT_EQ(FileRoles(), expected);
+    // What the back button does now tells the roles in memory: role 3 moves
+    // up, role 0 nothing; the defaults move down.
+    ASSERT_TRUE(PumpUntil([] { return IsWindowEnabled(StandInMainWindow()); }));
+    ClickOn(Control(IDCANCEL));
+    BringToFront(StandInMainWindow());
+    MoveCursorOver(StandInMailList());
+    SendSideClick(XBUTTON1);
+    SendKeyChord({VK_F6});
+    PumpUntil([&] { return chain.KeyReleases(VK_F6) == 1; });
+    int expectedSelection = !stores ? 5 : GetParam() == Close::enter ? 4 : 6;
+    EXPECT_EQ(SelectedIndex(StandInMailList()), expectedSelection);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayOut, ButtonsDialogCloseTest,
+                         testing::Values(Close::cancel, Close::escape, Close::defaultsThenCancel,
+                                         Close::defaultsThenOk, Close::enter));
+
+TEST_F(ButtonsDialogTest, TheSetupsGoingTakesItAlong)
+{
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NE(OpenButtons(), nullptr);
+
+    SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_FALSE(IsWindow(buttons));
+    dialog = NULL;
+    EXPECT_NE(OpenButtons(), nullptr) << "and both open again";
+}
+
+TEST_F(ButtonsDialogTest, UnloadingWithItOpenLeavesNoWindowNoHookAndNoFault)
+{
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NE(OpenButtons(), nullptr);
+    AccessViolationCounter violations;
+
+    ASSERT_EQ(plugin.OnExit(), 0);
+    plugin.Unload();
+
+    if (IsWindow(buttons) || IsWindow(dialog)) {
+        ADD_FAILURE() << "a dialog outlived the module";
+        fflush(stdout);
+        TerminateProcess(GetCurrentProcess(), 1);
+    }
+    PostMessageA(StandInMainWindow(), WM_NULL, 0, 0);
+    SendKeyChord({VK_TAB});
+    SendSideClick(XBUTTON1);
+    SendKeyChord({VK_F6});
+    EXPECT_TRUE(PumpUntil([&] { return chain.KeyReleases(VK_F6) == 1; }));
+    EXPECT_EQ(violations.Count(), 0);
+}
+
+// The file could not be read at the start: opening the dialog reads it
+// again; if it still cannot be read, OK writes what the user chose.
+TEST_F(ButtonsDialogTest, AfterAFailedReadTheDialogReadsAgainOrItsOkWrites)
+{
+    WriteIniValue(plugin.IniPath(), "buttons", "back", "0");
+    ASSERT_TRUE(plugin.Load());
+    {
+        HANDLE lock = CreateFileW(Utf16(plugin.IniPath()).c_str(), GENERIC_READ, 0, NULL,
+                                  OPEN_EXISTING, 0, NULL);
+        ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+        ASSERT_EQ(plugin.OnStart(), 0);
+        ASSERT_NE(OpenButtons(), nullptr);
+        EXPECT_EQ(Roles(), "12300") << "the defaults, while the file is locked";
+        CloseHandle(lock);
+    }
+    Choose(2, 0);
+    ClickInButtons(IDOK);
+    EXPECT_EQ(FileRoles(), "12000");
+
+    // Read again when the lock has gone.
+    ClickOn(Control(IDCANCEL));
+    plugin.Unload();
+    WriteIniValue(plugin.IniPath(), "buttons", "middle", "2");
+    {
+        HANDLE lock = CreateFileW(Utf16(plugin.IniPath()).c_str(), GENERIC_READ, 0, NULL,
+                                  OPEN_EXISTING, 0, NULL);
+        ASSERT_TRUE(plugin.Load());
+        ASSERT_EQ(plugin.OnStart(), 0);
+        CloseHandle(lock);
+    }
+    dialog = NULL;
+    ASSERT_NE(OpenButtons(), nullptr);
+    EXPECT_EQ(Roles(), "22000");
+}
+
+// Neither the setup dialog's OK nor the exit writes [buttons]: a user who
+// never opens the dialog has a file without it, and one who did keeps it.
+TEST_F(ButtonsDialogTest, TheSetupsOkAndTheExitLeaveTheButtonsAlone)
+{
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NE(OpenSetup(), nullptr);
+    ClickOn(Control(IDOK));
+    ASSERT_EQ(plugin.OnExit(), 0);
+    EXPECT_EQ(FileText(plugin.IniPath()).find("[buttons]"), std::string::npos);
+
+    WriteIniValue(plugin.IniPath(), "buttons", "tilt_left", "x");
+    dialog = NULL;
+    ASSERT_NE(OpenSetup(), nullptr);
+    ClickOn(Control(IDOK));
+    ASSERT_EQ(plugin.OnExit(), 0);
+    EXPECT_EQ(FileRoles(), "---x-");
+}
+
+}  // namespace

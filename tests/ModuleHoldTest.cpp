@@ -1,0 +1,176 @@
+// The entry points that may release the module held by a box: their
+// hand-written endings leave the caller's stack as a compiled function
+// would, and the hold's rules are checked as the code runs.
+#include "NavigationFixture.h"
+#include "StackCheck.h"
+#include "host/ModuleHold.h"
+
+namespace {
+
+// Whether the bodies below show a held box, so that their entry point
+// returns through FreeLibrary. The test program holds itself: what a box
+// holds is the module of the code that shows it.
+bool bodiesShowABox;
+
+const DWORD bodyResult = 7;
+
+DWORD ShowAHeldBoxIfAsked()
+{
+    if (bodiesShowABox) MessageBoxHoldingModule(NULL, L"held", L"held", MB_OK);
+    return bodyResult;
+}
+
+}  // namespace
+
+ENTRY_BODY DWORD WINAPI NoArguments() { return ShowAHeldBoxIfAsked(); }
+ENTRY_BODY DWORD WINAPI OneArgument(DWORD) { return ShowAHeldBoxIfAsked(); }
+ENTRY_BODY DWORD WINAPI ThreeArguments(DWORD, DWORD, DWORD) { return ShowAHeldBoxIfAsked(); }
+ENTRY_BODY DWORD WINAPI FourArguments(DWORD, DWORD, DWORD, DWORD) { return ShowAHeldBoxIfAsked(); }
+
+ENTRY_RELEASING_HELD_MODULE(NoArgumentsZero, NoArguments, 0, ENTRY_RESULT_ZERO);
+ENTRY_RELEASING_HELD_MODULE(NoArgumentsTrue, NoArguments, 0, ENTRY_RESULT_TRUE);
+ENTRY_RELEASING_HELD_MODULE(OneArgumentZero, OneArgument, 4, ENTRY_RESULT_ZERO);
+ENTRY_RELEASING_HELD_MODULE(OneArgumentTrue, OneArgument, 4, ENTRY_RESULT_TRUE);
+ENTRY_RELEASING_HELD_MODULE(ThreeArgumentsZero, ThreeArguments, 12, ENTRY_RESULT_ZERO);
+ENTRY_RELEASING_HELD_MODULE(ThreeArgumentsTrue, ThreeArguments, 12, ENTRY_RESULT_TRUE);
+ENTRY_RELEASING_HELD_MODULE(FourArgumentsZero, FourArguments, 16, ENTRY_RESULT_ZERO);
+ENTRY_RELEASING_HELD_MODULE(FourArgumentsTrue, FourArguments, 16, ENTRY_RESULT_TRUE);
+
+extern "C" DWORD WINAPI NoArgumentsZero();
+extern "C" DWORD WINAPI NoArgumentsTrue();
+extern "C" DWORD WINAPI OneArgumentZero(DWORD);
+extern "C" DWORD WINAPI OneArgumentTrue(DWORD);
+extern "C" DWORD WINAPI ThreeArgumentsZero(DWORD, DWORD, DWORD);
+extern "C" DWORD WINAPI ThreeArgumentsTrue(DWORD, DWORD, DWORD);
+extern "C" DWORD WINAPI FourArgumentsZero(DWORD, DWORD, DWORD, DWORD);
+extern "C" DWORD WINAPI FourArgumentsTrue(DWORD, DWORD, DWORD, DWORD);
+
+namespace {
+
+struct EndingCase {
+    const char* name;
+    FARPROC entry;
+    DWORD argumentCount;
+    DWORD releasedResult;  // what ENTRY_RESULT_ZERO or ENTRY_RESULT_TRUE returns
+    bool released;
+};
+
+template <typename Proc>
+FARPROC AsFarProc(Proc proc)
+{
+    return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(proc));
+}
+
+class EntryEndingTest : public testing::TestWithParam<EndingCase> {};
+
+TEST_P(EntryEndingTest, LeavesTheCallersStackAsACompiledFunctionWould)
+{
+    MessageBoxCatcher boxes;
+    bodiesShowABox = GetParam().released;
+    const DWORD arguments[] = {0x11111111, 0x22222222, 0x33333333, 0x44444444};
+
+    StackAfterCall call = CallCheckingStack(GetParam().entry, arguments, GetParam().argumentCount);
+
+    EXPECT_EQ(boxes.Boxes().size(), GetParam().released ? 1u : 0u);
+    EXPECT_EQ(call.offset, 0) << "the arguments, and only they, were popped";
+    EXPECT_TRUE(call.frameIntact) << "a word of the caller's frame was overwritten";
+    EXPECT_EQ(call.result, GetParam().released ? GetParam().releasedResult : bodyResult);
+}
+
+std::vector<EndingCase> EveryShapeBothWays()
+{
+    const EndingCase shapes[] = {
+        {"NoArgumentsZero", AsFarProc(NoArgumentsZero), 0, 0, false},
+        {"NoArgumentsTrue", AsFarProc(NoArgumentsTrue), 0, TRUE, false},
+        {"OneArgumentZero", AsFarProc(OneArgumentZero), 1, 0, false},
+        {"OneArgumentTrue", AsFarProc(OneArgumentTrue), 1, TRUE, false},
+        {"ThreeArgumentsZero", AsFarProc(ThreeArgumentsZero), 3, 0, false},
+        {"ThreeArgumentsTrue", AsFarProc(ThreeArgumentsTrue), 3, TRUE, false},
+        {"FourArgumentsZero", AsFarProc(FourArgumentsZero), 4, 0, false},
+        {"FourArgumentsTrue", AsFarProc(FourArgumentsTrue), 4, TRUE, false},
+    };
+    std::vector<EndingCase> cases;
+    for (EndingCase shape : shapes) {
+        cases.push_back(shape);
+        shape.released = true;
+        cases.push_back(shape);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShapeReleasedOrNot, EntryEndingTest,
+                         testing::ValuesIn(EveryShapeBothWays()),
+                         [](const testing::TestParamInfo<EndingCase>& row) {
+                             return std::string(row.param.name) +
+                                    (row.param.released ? "Released" : "Returning");
+                         });
+
+// The hooks, as the platform calls them.
+TEST(InputHookEntryTest, BothHooksLeaveTheCallersStackAsACompiledFunctionWould)
+{
+    MOUSEHOOKSTRUCTEX mouse = {};
+    const DWORD mouseArguments[] = {HC_ACTION, WM_MOUSEMOVE, reinterpret_cast<DWORD>(&mouse)};
+    const DWORD keyArguments[] = {HC_ACTION, VK_F6, 0};
+    for (FARPROC hook : {AsFarProc(MouseHookProc), AsFarProc(KeyboardHookProc)}) {
+        const DWORD* arguments = hook == AsFarProc(MouseHookProc) ? mouseArguments : keyArguments;
+        StackAfterCall call = CallCheckingStack(hook, arguments, 3);
+        EXPECT_EQ(call.offset, 0);
+        EXPECT_TRUE(call.frameIntact);
+    }
+}
+
+// The rules ---------------------------------------------------------------
+
+LONG brokenRules;
+
+LONG CALLBACK CountBrokenRules(EXCEPTION_POINTERS* exception)
+{
+    if (exception->ExceptionRecord->ExceptionCode != holdRuleBroken) return EXCEPTION_CONTINUE_SEARCH;
+    ++brokenRules;
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+
+class HoldRuleTest : public testing::Test {
+protected:
+    void SetUp() override { handler = AddVectoredExceptionHandler(1, CountBrokenRules); }
+    void TearDown() override { RemoveVectoredExceptionHandler(handler); }
+    void* handler = NULL;
+};
+
+TEST_F(HoldRuleTest, AHeldBoxOutsideEveryEntryPointFailsLoudly)
+{
+    MessageBoxCatcher boxes;
+    brokenRules = 0;
+
+    MessageBoxHoldingModule(NULL, L"held", L"held", MB_OK);
+
+    EXPECT_EQ(brokenRules, 1);
+    bodiesShowABox = false;
+    NoArgumentsZero();  // releases what the box held, as the next entry point's return would
+}
+
+TEST_F(HoldRuleTest, AWayOutWithoutAWayInFailsLoudly)
+{
+    brokenRules = 0;
+
+    LeaveModule();
+
+    EXPECT_EQ(brokenRules, 1);
+    bodiesShowABox = false;
+    EXPECT_EQ(NoArgumentsZero(), bodyResult) << "and the count goes on from zero";
+    EXPECT_EQ(brokenRules, 1);
+}
+
+TEST_F(HoldRuleTest, ABoxInsideAnEntryPointBreaksNoRule)
+{
+    MessageBoxCatcher boxes;
+    brokenRules = 0;
+    bodiesShowABox = true;
+
+    EXPECT_EQ(FourArgumentsTrue(1, 2, 3, 4), static_cast<DWORD>(TRUE));
+
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(brokenRules, 0);
+}
+
+}  // namespace
