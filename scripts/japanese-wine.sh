@@ -7,6 +7,16 @@
 export LANG=ja_JP.UTF-8
 export LC_ALL=ja_JP.UTF-8
 
+# display_in_english keeps the Japanese code page and makes the display
+# language English, as on an English Windows set to a Japanese code page:
+# Wine takes the display language from LC_MESSAGES, which LC_ALL would
+# stand over.
+display_in_english() {
+    unset LC_ALL
+    export LANG=ja_JP.UTF-8
+    export LC_MESSAGES=en_US.UTF-8
+}
+
 prepare_japanese_prefix() {
     if [ ! -f "$WINEPREFIX/.japanese-fonts" ]; then
         wineboot -i >/dev/null 2>&1

@@ -50,7 +50,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
     AddVectoredExceptionHandler(1, CountAccessViolation);
     if (!StandInCreateWindows()) return 1;
     for (int index : initiallyUnread) StandInMarkUnread(index);
-    SendMessageA(StandInMailList(), LB_SETCURSEL, 0, 0);
+    StandInSelectMessage(0);
 
     char path[MAX_PATH];
     if (commandLine && *commandLine) {

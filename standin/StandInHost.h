@@ -28,13 +28,24 @@ void StandInResetRecords();
 
 // The client's windows: a main window with a menu, a search box to type
 // into, the mail list, whose selection moves on Up and Down, and a preview of
-// the selected message.
+// the selected message. The mail list is a report-view list with the
+// columns From, Subject and Received, in which many messages may be
+// selected, as a mail client's is; or, after StandInUseListBox(true), a
+// plain list box, as an older client's might be.
+void StandInUseListBox(bool listBox);
 bool StandInCreateWindows();
 void StandInDestroyWindows();
 HWND StandInMainWindow();
 HWND StandInMailList();
 HWND StandInSearchBox();
 HWND StandInPreview();
+
+// The message in the list that has the focus (the one the keys move), or -1.
+int StandInSelectedMessage();
+// Selects only that message, with the focus, as a click on it does.
+void StandInSelectMessage(int index);
+// Adds the message to a report-view list's selection, as a Ctrl+click does.
+void StandInAddToSelection(int index);
 
 // The mailbox behind the list: every message starts read. Selecting a message
 // shows it in the preview and marks it read.

@@ -2,6 +2,8 @@
 
 #include "StandInWindowsInternal.h"
 
+#include <commctrl.h>
+
 namespace {
 
 struct Message {
@@ -36,6 +38,31 @@ const Message messages[] = {
 const int messageCount = sizeof messages / sizeof messages[0];
 bool unread[messageCount];
 
+// When each message came: a day of December, oldest first.
+void ReceivedText(int index, char* text)
+{
+    wsprintfA(text, "2026-12-%02d %02d:%02d", 1 + index, 8 + index % 10, (index * 17) % 60);
+}
+
+void AddRow(HWND list, int index)
+{
+    const Message& message = messages[index];
+    LVITEMA item = {};
+    item.mask = LVIF_TEXT;
+    item.iItem = index;
+    item.pszText = const_cast<char*>(message.from);
+    SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    char received[32];
+    ReceivedText(index, received);
+    const char* cells[] = {message.subject, received};
+    for (int column = 1; column <= 2; ++column) {
+        item.iSubItem = column;
+        item.pszText = const_cast<char*>(cells[column - 1]);
+        SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(index),
+                     reinterpret_cast<LPARAM>(&item));
+    }
+}
+
 }  // namespace
 
 int StandInMessageCount() { return messageCount; }
@@ -43,7 +70,7 @@ int StandInMessageCount() { return messageCount; }
 void StandInMarkUnread(int index)
 {
     unread[index] = true;
-    InvalidateRect(StandInMailList(), NULL, TRUE);
+    RedrawMessage(index);
 }
 
 bool StandInIsUnread(int index)
@@ -51,19 +78,23 @@ bool StandInIsUnread(int index)
     return index >= 0 && index < messageCount && unread[index];
 }
 
-void FillMailList(HWND list)
+void FillMailList(HWND list, bool listBox)
 {
     for (int i = 0; i < messageCount; ++i) {
         unread[i] = false;
+        if (!listBox) {
+            AddRow(list, i);
+            continue;
+        }
         char line[128];
-        wsprintfA(line, "%s\t%s", messages[i].from, messages[i].subject);
+        wsprintfA(line, "%s - %s", messages[i].from, messages[i].subject);
         SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
     }
 }
 
 void ShowSelectedMessage()
 {
-    int index = static_cast<int>(SendMessageA(StandInMailList(), LB_GETCURSEL, 0, 0));
+    int index = StandInSelectedMessage();
     if (index < 0 || index >= messageCount) {
         SetWindowTextA(StandInPreview(), "");
         return;
@@ -74,17 +105,17 @@ void ShowSelectedMessage()
     SetWindowTextA(StandInPreview(), text);
     if (unread[index]) {
         unread[index] = false;
-        InvalidateRect(StandInMailList(), NULL, TRUE);
+        RedrawMessage(index);
     }
 }
 
 bool StandInGoToNextUnread()
 {
-    int selected = static_cast<int>(SendMessageA(StandInMailList(), LB_GETCURSEL, 0, 0));
+    int selected = StandInSelectedMessage();
     for (int step = 1; step <= messageCount; ++step) {
         int index = (selected + step) % messageCount;  // from the top when none is selected
         if (!unread[index]) continue;
-        SendMessageA(StandInMailList(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        StandInSelectMessage(index);
         ShowSelectedMessage();
         return true;
     }

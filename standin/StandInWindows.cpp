@@ -2,60 +2,89 @@
 
 #include "StandInWindowsInternal.h"
 
-#include <string.h>
+#include <commctrl.h>
 
 namespace {
 
 const char mainClassName[] = "bkPalvenorStandInMain";
-const int searchBoxHeight = 24;
-const int itemHeight = 18;
-const int senderColumnWidth = 130;
 
 enum ChildId { searchBoxId = 1, mailListId, previewId };
 enum MenuCommand { pluginSetupCommand = 100, exitCommand };
 
+// The mail list's columns, each as wide as this many average characters of
+// the font, with room for its widest text in bold.
+struct Column {
+    const char* title;
+    int characters;
+};
+const Column columns[] = {{"From", 22}, {"Subject", 32}, {"Received", 22}};
+
+bool useListBox;
 HWND clientMainWindow;
 HWND mailList;
 HWND searchBox;
 HWND preview;
+// The system's message font, which follows the display's DPI, and its bold
+// face for unread messages.
+HFONT font;
 HFONT boldFont;
+
+bool ListIsListBox()
+{
+    return useListBox;
+}
+
+TEXTMETRICA FontMetrics()
+{
+    TEXTMETRICA metrics = {};
+    HDC dc = GetDC(NULL);
+    HGDIOBJ previous = SelectObject(dc, font);
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(NULL, dc);
+    return metrics;
+}
+
+int SearchBoxHeight()
+{
+    return FontMetrics().tmHeight + 2 * GetSystemMetrics(SM_CYEDGE) + 6;
+}
 
 void LayOutChildren(int width, int height)
 {
-    int listHeight = (height - searchBoxHeight) * 3 / 5;
-    MoveWindow(searchBox, 0, 0, width, searchBoxHeight, TRUE);
-    MoveWindow(mailList, 0, searchBoxHeight, width, listHeight, TRUE);
-    MoveWindow(preview, 0, searchBoxHeight + listHeight, width,
-               height - searchBoxHeight - listHeight, TRUE);
+    int top = SearchBoxHeight();
+    int listHeight = (height - top) * 3 / 5;
+    MoveWindow(searchBox, 0, 0, width, top, TRUE);
+    MoveWindow(mailList, 0, top, width, listHeight, TRUE);
+    MoveWindow(preview, 0, top + listHeight, width, height - top - listHeight, TRUE);
 }
 
 // Unread messages are drawn in bold, as mail clients show them.
-void DrawMessage(const DRAWITEMSTRUCT& item)
+LRESULT DrawMessage(NMLVCUSTOMDRAW& draw)
 {
-    if (item.itemID == static_cast<UINT>(-1)) return;
-    bool selected = (item.itemState & ODS_SELECTED) != 0;
-    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    SetBkMode(item.hDC, TRANSPARENT);
-    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    char text[128] = "";
-    SendMessageA(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(text));
-    int index = static_cast<int>(item.itemID);
-    HGDIOBJ oldFont = SelectObject(item.hDC, StandInIsUnread(index)
-                                                 ? boldFont
-                                                 : GetStockObject(DEFAULT_GUI_FONT));
-    RECT textRect = item.rcItem;
-    textRect.left += 4;
-    DrawTextA(item.hDC, StandInIsUnread(index) ? "*" : " ", 1, &textRect,
-              DT_SINGLELINE | DT_VCENTER);
-    // Sender and subject, in two columns.
-    char* subject = strchr(text, '\t');
-    if (subject) *subject++ = '\0';
-    textRect.left += 12;
-    DrawTextA(item.hDC, text, -1, &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    textRect.left += senderColumnWidth;
-    if (subject) DrawTextA(item.hDC, subject, -1, &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    SelectObject(item.hDC, oldFont);
-    if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
+    switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+        return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+        SelectObject(draw.nmcd.hdc,
+                     StandInIsUnread(static_cast<int>(draw.nmcd.dwItemSpec)) ? boldFont : font);
+        return CDRF_NEWFONT;
+    default:
+        return CDRF_DODEFAULT;
+    }
+}
+
+LRESULT OnNotify(NMHDR& header)
+{
+    if (header.idFrom != mailListId) return 0;
+    if (header.code == NM_CUSTOMDRAW) return DrawMessage(reinterpret_cast<NMLVCUSTOMDRAW&>(header));
+    if (header.code == LVN_ITEMCHANGED) {
+        auto& change = reinterpret_cast<NMLISTVIEW&>(header);
+        if ((change.uChanged & LVIF_STATE) && (change.uNewState & LVIS_FOCUSED) &&
+            !(change.uOldState & LVIS_FOCUSED))
+            ShowSelectedMessage();
+    }
+    return 0;
 }
 
 void OnCommand(WPARAM wParam)
@@ -79,12 +108,8 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_SIZE:
         LayOutChildren(LOWORD(lParam), HIWORD(lParam));
         return 0;
-    case WM_MEASUREITEM:
-        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = itemHeight;
-        return TRUE;
-    case WM_DRAWITEM:
-        DrawMessage(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
-        return TRUE;
+    case WM_NOTIFY:
+        return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
     case WM_COMMAND:
         OnCommand(wParam);
         return 0;
@@ -127,46 +152,122 @@ HWND CreateChild(const char* className, DWORD style, int id)
                                  0, 0, 0, 0, clientMainWindow,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                  GetModuleHandleA(NULL), NULL);
-    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
     return child;
 }
 
-HFONT CreateBoldFont()
+// A report-view list, as mail clients have, in which many messages may be
+// selected at once.
+HWND CreateListView()
 {
-    LOGFONTA font;
-    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
-    font.lfWeight = FW_BOLD;
-    return CreateFontIndirectA(&font);
+    HWND list = CreateChild(WC_LISTVIEWA, LVS_REPORT | LVS_SHOWSELALWAYS, mailListId);
+    SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    int averageWidth = FontMetrics().tmAveCharWidth;
+    for (int index = 0; index < 3; ++index) {
+        LVCOLUMNA column = {};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.pszText = const_cast<char*>(columns[index].title);
+        column.cx = columns[index].characters * averageWidth;
+        SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(index),
+                     reinterpret_cast<LPARAM>(&column));
+    }
+    return list;
+}
+
+void CreateFonts()
+{
+    NONCLIENTMETRICSA metrics = {};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    font = CreateFontIndirectA(&metrics.lfMessageFont);
+    metrics.lfMessageFont.lfWeight = FW_BOLD;
+    boldFont = CreateFontIndirectA(&metrics.lfMessageFont);
 }
 
 }  // namespace
 
+void StandInUseListBox(bool listBox)
+{
+    useListBox = listBox;
+}
+
 bool StandInCreateWindows()
 {
     HINSTANCE instance = GetModuleHandleA(NULL);
-    if (!RegisterMainClass(instance)) return false;
-    boldFont = CreateBoldFont();
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES};
+    if (!InitCommonControlsEx(&controls) || !RegisterMainClass(instance)) return false;
+    CreateFonts();
+    // As wide as the list's columns, and as tall as about twenty lines of
+    // the font: the size follows the font, and with it the display's DPI.
+    TEXTMETRICA metrics = FontMetrics();
+    int width = 0;
+    for (const Column& column : columns) width += column.characters * metrics.tmAveCharWidth;
+    width += GetSystemMetrics(SM_CXVSCROLL) + 4 * GetSystemMetrics(SM_CXFRAME);
+    int height = 34 * (metrics.tmHeight + metrics.tmExternalLeading);
     clientMainWindow = CreateWindowExA(0, mainClassName, "bkPalvenor stand-in host",
-                                 WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 520, 440, NULL,
-                                 CreateMainMenu(), instance, NULL);
+                                       WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, width, height,
+                                       NULL, CreateMainMenu(), instance, NULL);
     if (!clientMainWindow) return false;
     searchBox = CreateChild("EDIT", ES_AUTOHSCROLL, searchBoxId);
-    mailList = CreateChild("LISTBOX", LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VSCROLL,
-                           mailListId);
+    mailList = ListIsListBox() ? CreateChild("LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
+                                             mailListId)
+                               : CreateListView();
     preview = CreateChild("EDIT", ES_MULTILINE | ES_READONLY | WS_VSCROLL, previewId);
     RECT client;
     GetClientRect(clientMainWindow, &client);
     LayOutChildren(client.right, client.bottom);
-    FillMailList(mailList);
+    FillMailList(mailList, ListIsListBox());
     return searchBox && mailList && preview;
 }
 
 void StandInDestroyWindows()
 {
     if (clientMainWindow) DestroyWindow(clientMainWindow);
+    if (font) DeleteObject(font);
     if (boldFont) DeleteObject(boldFont);
     clientMainWindow = mailList = searchBox = preview = NULL;
-    boldFont = NULL;
+    font = boldFont = NULL;
+}
+
+int StandInSelectedMessage()
+{
+    if (ListIsListBox()) return static_cast<int>(SendMessageA(mailList, LB_GETCURSEL, 0, 0));
+    return static_cast<int>(SendMessageA(mailList, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                         LVNI_FOCUSED));
+}
+
+void StandInSelectMessage(int index)
+{
+    if (ListIsListBox()) {
+        SendMessageA(mailList, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        ShowSelectedMessage();
+        return;
+    }
+    // Only the one message, as a click on it selects it.
+    LVITEMA item = {};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageA(mailList, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageA(mailList, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    SendMessageA(mailList, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
+}
+
+void StandInAddToSelection(int index)
+{
+    if (ListIsListBox()) return;
+    LVITEMA item = {};
+    item.stateMask = LVIS_SELECTED;
+    item.state = LVIS_SELECTED;
+    SendMessageA(mailList, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+}
+
+void RedrawMessage(int index)
+{
+    if (ListIsListBox()) {
+        InvalidateRect(mailList, NULL, TRUE);
+    } else {
+        SendMessageA(mailList, LVM_REDRAWITEMS, static_cast<WPARAM>(index), index);
+    }
 }
 
 HWND StandInMainWindow() { return clientMainWindow; }

@@ -3,7 +3,10 @@
 
 #include <windows.h>
 
-// Fills the list with every message, all read.
-void FillMailList(HWND list);
+// Fills the list with every message, all read: a report-view list gets a
+// row of columns for each, a list box a line.
+void FillMailList(HWND list, bool listBox);
 // Shows the selected message in the preview and marks it read.
 void ShowSelectedMessage();
+// Draws the message's row again, after it was read or marked unread.
+void RedrawMessage(int index);

@@ -70,6 +70,9 @@ TEST_P(ButtonRoleTest, ActsOnlyWhileItsSwitchIsOnAndIsTheClientsOtherwise)
         EXPECT_EQ(StandInNextUnreadCalls(), acts && role == roleNextUnread ? 1 : 0);
         int step = !acts ? 0 : role == roleBackButton ? +1 : role == roleForwardButton ? -1 : 0;
         EXPECT_EQ(SelectedIndex(MailList()), selection + step);
+        if (step) {
+            EXPECT_EQ(SelectionCount(MailList()), 1) << "the selection collapsed";
+        }
         // The middle button's release always reaches its window.
         bool passedOn = !acts || GetParam().input == middleButton;
         EXPECT_EQ(chain.MouseMessages(Arrival()) - arrivals, passedOn ? 1 : 0) << "passed on";

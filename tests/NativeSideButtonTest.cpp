@@ -62,6 +62,7 @@ TEST_P(NativeSideButtonStepTest, StepsTheListByOneAndTheClickNeverReachesTheClie
     WaitUntilSeen(WM_XBUTTONUP);
 
     EXPECT_EQ(SelectedIndex(MailList()), firstSelection + GetParam().step);
+    EXPECT_EQ(SelectionCount(MailList()), 1) << "the selection collapsed to the one message";
     EXPECT_EQ(GetFocus(), SearchBox()) << "the focus is handed back";
     EXPECT_EQ(SideButtonTraffic(list), 0);
     EXPECT_EQ(main.Count(WM_APPCOMMAND), 0);

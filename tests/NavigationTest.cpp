@@ -110,18 +110,30 @@ struct SideButtonCase {
     bool reverse;
     WORD arrow;
     int step;
+    bool listBox;  // the client's list is a plain list box, not a report-view list
 };
 
-class SideButtonTest : public NavigationTest, public testing::WithParamInterface<SideButtonCase> {};
+class SideButtonTest : public NavigationTest, public testing::WithParamInterface<SideButtonCase> {
+protected:
+    void SetUp() override
+    {
+        StandInUseListBox(GetParam().listBox);
+        NavigationTest::SetUp();
+    }
+};
 
+// The keys step whatever list the client has, as they do for a person: the
+// selection moves, and several selected messages give way to the one.
 TEST_P(SideButtonTest, MovesTheSelectionByOneAndGivesTheFocusBack)
 {
     Start(SideButtonsOn(GetParam().reverse));
+    ASSERT_EQ(SelectionCount(MailList()), GetParam().listBox ? 1 : 3);
 
     SendKeyChord({VK_MENU, GetParam().arrow});
     WaitForRelease(VK_MENU);
 
     EXPECT_EQ(SelectedIndex(MailList()), firstSelection + GetParam().step);
+    EXPECT_EQ(SelectionCount(MailList()), 1) << "the selection collapsed to the one message";
     EXPECT_EQ(GetFocus(), SearchBox());
     EXPECT_EQ(chain.KeyPresses(GetParam().arrow), 0) << "a handled key skips the later hooks";
 }
@@ -140,10 +152,11 @@ TEST_P(SideButtonTest, CountsWithShiftOrControlHeldAsWell)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothButtonsBothWays, SideButtonTest,
-                         testing::Values(SideButtonCase{false, VK_LEFT, +1},
-                                         SideButtonCase{false, VK_RIGHT, -1},
-                                         SideButtonCase{true, VK_LEFT, -1},
-                                         SideButtonCase{true, VK_RIGHT, +1}));
+                         testing::Values(SideButtonCase{false, VK_LEFT, +1, false},
+                                         SideButtonCase{false, VK_RIGHT, -1, false},
+                                         SideButtonCase{true, VK_LEFT, -1, false},
+                                         SideButtonCase{true, VK_RIGHT, +1, false},
+                                         SideButtonCase{false, VK_LEFT, +1, true}));
 
 TEST_F(NavigationTest, ASecondSideButtonPressWithinTheGuardMovesNothingAndIsHandled)
 {

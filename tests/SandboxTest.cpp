@@ -92,7 +92,7 @@ protected:
         }, 20000));
         ASSERT_EQ(find.messageBox, nullptr) << "the sandbox showed " << BoxText(find.messageBox);
         mainWindow = find.window;
-        mailList = FindWindowExA(mainWindow, NULL, "LISTBOX", NULL);
+        mailList = FindWindowExA(mainWindow, NULL, "SysListView32", NULL);
         ASSERT_NE(mailList, nullptr);
     }
 
@@ -110,7 +110,7 @@ protected:
         sandbox = PROCESS_INFORMATION{};
     }
 
-    int Selection() const { return static_cast<int>(SendMessageA(mailList, LB_GETCURSEL, 0, 0)); }
+    int Selection() const { return SelectedIndex(mailList); }
 
     void MiddleClickOnTheList()
     {
@@ -169,6 +169,25 @@ TEST_F(SandboxTest, TheNativeBackButtonMovesTheSelectionDownOnceTheSideButtonsAr
     SendSideClick(XBUTTON1);
 
     EXPECT_TRUE(PumpUntil([&] { return Selection() == 1; }));
+}
+
+// The sandbox speaks the display language that its script gives it: the
+// suite's Japanese one, or English when tests/sandbox-english.sh starts this
+// case in the Wine of scripts/sandbox --english.
+TEST_F(SandboxTest, TheSetupDialogReadsInTheDisplayLanguageOfItsScript)
+{
+    char display[16] = "";
+    GetEnvironmentVariableA("BKPALVENOR_SANDBOX_DISPLAY", display, sizeof display);
+    const UserTexts& expected = lstrcmpA(display, "english") == 0 ? englishTexts : japaneseTexts;
+    const int pluginSetupCommand = 100;  // the sandbox's Plug-in menu item
+
+    PostMessageA(mainWindow, WM_COMMAND, pluginSetupCommand, 0);
+    HWND dialog = WaitForDialog(false);
+
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(WideWindowText(dialog), dialogTitleW);
+    EXPECT_EQ(WideWindowText(GetDlgItem(dialog, 1000)), expected.nextUnread);
+    EXPECT_EQ(WideWindowText(GetDlgItem(dialog, IDCANCEL)), expected.cancel);
 }
 
 TEST_F(SandboxTest, TiltingTheWheelMovesTheSelectionOnceTiltHasARole)

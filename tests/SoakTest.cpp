@@ -175,7 +175,7 @@ protected:
         ASSERT_TRUE(StandInCreateWindows());
         ASSERT_TRUE(plugin.Load());
         ASSERT_EQ(plugin.OnStart(), 0);
-        SendMessageA(StandInMailList(), LB_SETCURSEL, 10, 0);
+        StandInSelectMessage(10);
         for (int index = 0; index < StandInMessageCount(); index += 3) StandInMarkUnread(index);
 
         expected = ExpectedClient{};

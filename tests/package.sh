@@ -41,7 +41,7 @@ tail -c +4 "$guide" | tr -d '\r' | cmp - "$source/docs/bkPalvenor.txt" ||
 
 # Made again a while later, from files touched since: the same bytes.
 sleep 1
-touch "$build/package/bkPalvenor.txt"
+touch "$build/guide/bkPalvenor.txt"
 again=$(make_zip second)
 cmp "$zip" "$again" || { echo "a second package differs" >&2; exit 1; }
 echo "bkPalvenor-$version.zip holds the DLL and the guide, the same bytes each time"

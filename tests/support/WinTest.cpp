@@ -92,9 +92,28 @@ HWND CreatePopupOver(HWND owner)
     return popup;
 }
 
-int SelectedIndex(HWND listBox)
+namespace {
+
+bool IsListBox(HWND list)
 {
-    return static_cast<int>(SendMessageA(listBox, LB_GETCURSEL, 0, 0));
+    char className[32] = "";
+    GetClassNameA(list, className, sizeof className);
+    return lstrcmpiA(className, "ListBox") == 0;
+}
+
+}  // namespace
+
+int SelectedIndex(HWND list)
+{
+    if (IsListBox(list)) return static_cast<int>(SendMessageA(list, LB_GETCURSEL, 0, 0));
+    return static_cast<int>(
+        SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+}
+
+int SelectionCount(HWND list)
+{
+    if (IsListBox(list)) return SendMessageA(list, LB_GETCURSEL, 0, 0) >= 0 ? 1 : 0;
+    return static_cast<int>(SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0));
 }
 
 namespace {

@@ -1,0 +1,19 @@
+#!/bin/sh
+# Starts the sandbox's check of its display language in the Wine that
+# scripts/sandbox --english sets up, in a prefix and on a display of its own.
+#   sandbox-english.sh SOURCE_DIR TEST_PROGRAM DIR
+set -eu
+program=$2
+dir=$3
+cd "$1"
+rm -rf "$dir"
+mkdir -p "$dir"
+export WINEPREFIX="$dir/prefix"
+. scripts/japanese-wine.sh
+start_xvfb "$dir" 1024x768
+trap 'wineserver -k 2>/dev/null; kill "$(cat "$dir/xvfb.pid")" 2>/dev/null' EXIT
+wineboot -i </dev/null >"$dir/wineboot.log" 2>&1 || { cat "$dir/wineboot.log" >&2; exit 1; }
+unmanage_windows
+display_in_english
+BKPALVENOR_SANDBOX_DISPLAY=english wine "$program" \
+    --gtest_filter=SandboxTest.TheSetupDialogReadsInTheDisplayLanguageOfItsScript </dev/null
