@@ -94,7 +94,11 @@ void FillMailList(HWND list, bool listBox)
 
 void ShowSelectedMessage()
 {
-    int index = StandInSelectedMessage();
+    ShowMessage(StandInSelectedMessage());
+}
+
+void ShowMessage(int index)
+{
     if (index < 0 || index >= messageCount) {
         SetWindowTextA(StandInPreview(), "");
         return;
@@ -116,7 +120,6 @@ bool StandInGoToNextUnread()
         int index = (selected + step) % messageCount;  // from the top when none is selected
         if (!unread[index]) continue;
         StandInSelectMessage(index);
-        ShowSelectedMessage();
         return true;
     }
     return false;

@@ -78,11 +78,13 @@ LRESULT OnNotify(NMHDR& header)
 {
     if (header.idFrom != mailListId) return 0;
     if (header.code == NM_CUSTOMDRAW) return DrawMessage(reinterpret_cast<NMLVCUSTOMDRAW&>(header));
+    // The item that gains the focus is named here: the list may not count
+    // it as focused until the notification has returned.
     if (header.code == LVN_ITEMCHANGED) {
         auto& change = reinterpret_cast<NMLISTVIEW&>(header);
         if ((change.uChanged & LVIF_STATE) && (change.uNewState & LVIS_FOCUSED) &&
             !(change.uOldState & LVIS_FOCUSED))
-            ShowSelectedMessage();
+            ShowMessage(change.iItem);
     }
     return 0;
 }
@@ -240,10 +242,11 @@ void StandInSelectMessage(int index)
 {
     if (ListIsListBox()) {
         SendMessageA(mailList, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        ShowSelectedMessage();
+        ShowMessage(index);
         return;
     }
-    // Only the one message, as a click on it selects it.
+    // Only the one message, as a click on it selects it; the list tells the
+    // preview (LVN_ITEMCHANGED).
     LVITEMA item = {};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     SendMessageA(mailList, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));

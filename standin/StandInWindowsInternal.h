@@ -6,7 +6,8 @@
 // Fills the list with every message, all read: a report-view list gets a
 // row of columns for each, a list box a line.
 void FillMailList(HWND list, bool listBox);
-// Shows the selected message in the preview and marks it read.
+// Shows the selected message, or that one, in the preview and marks it read.
 void ShowSelectedMessage();
+void ShowMessage(int index);
 // Draws the message's row again, after it was read or marked unread.
 void RedrawMessage(int index);

@@ -158,23 +158,6 @@ INSTANTIATE_TEST_SUITE_P(OpenedEitherWay, SystemMenuTest, testing::Bool(),
 
 // Loops of other shapes --------------------------------------------------------
 
-// A loop that peeks at each message, leaving it in the queue, before it
-// takes it, as some clients' idle handling does.
-void PumpPeekingFirstUntil(const std::function<bool()>& done)
-{
-    DWORD start = GetTickCount();
-    while (!done() && GetTickCount() - start < 3000) {
-        MSG message;
-        if (!PeekMessageA(&message, NULL, 0, 0, PM_NOREMOVE)) {
-            MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
-            continue;
-        }
-        if (GetMessageA(&message, NULL, 0, 0) <= 0) return;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-}
-
 TEST_F(DialogKeysTest, ALoopThatPeeksFirstMovesTheFocusOnceATab)
 {
     OpenWithEverythingEnabled("0");

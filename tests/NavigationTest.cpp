@@ -455,19 +455,9 @@ TEST_F(NavigationTest, ALaterHookThatSwallowsInputHasItsWay)
 // after its peek, past the 200 ms guards.
 void PeekEachThenTake(UINT late, WPARAM lateKey, const std::function<bool()>& done)
 {
-    DWORD start = GetTickCount();
-    while (!done() && GetTickCount() - start < 3000) {
-        MSG message;
-        if (!PeekMessageA(&message, NULL, 0, 0, PM_NOREMOVE)) {
-            MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
-            continue;
-        }
+    PumpPeekingFirstUntil(done, [&](const MSG& message) {
         if (message.message == late && (!lateKey || message.wParam == lateKey)) Sleep(300);
-        if (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-    }
+    });
 }
 
 struct PeekCase {

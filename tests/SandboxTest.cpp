@@ -140,6 +140,13 @@ TEST_F(SandboxTest, AMiddleReleaseMovesToTheNextUnreadMessageAndExitSavesTheSett
 {
     EXPECT_EQ(WindowText(mainWindow), std::string("bkPalvenor sandbox - ") + pluginListName);
     ASSERT_EQ(Selection(), 0);
+    HWND searchBox = FindWindowExA(mainWindow, NULL, "EDIT", NULL);
+    HWND preview = FindWindowExA(mainWindow, searchBox, "EDIT", NULL);
+    // GetWindowText does not read a control of another process.
+    char previewText[256] = "";
+    SendMessageA(preview, WM_GETTEXT, sizeof previewText, reinterpret_cast<LPARAM>(previewText));
+    EXPECT_EQ(std::string(previewText).rfind("From: Aiko Tanaka", 0), 0u)
+        << "the preview shows the selected message from the start: " << previewText;
 
     MiddleClickOnTheList();
     EXPECT_TRUE(PumpUntil([&] { return Selection() == 2; })) << "the first unread message";

@@ -159,10 +159,7 @@ TEST_F(SettingsLockTest, OkAfterAFailedReadWritesWhatTheUserChose)
     ASSERT_EQ(plugin.OnExit(), 0);
     plugin.Unload();
 
-    EXPECT_EQ(Ini("send_ctrlspace"), "1");
-    EXPECT_EQ(Ini("send_ctrlspace_key"), "0");
-    EXPECT_EQ(Ini("send_updown"), "1");
-    EXPECT_EQ(Ini("send_updown_reverse"), "0");
+    ExpectIni({"1", "0", "1", "0"});
 }
 
 TEST_F(SettingsLockTest, OkUnderABriefLockWritesTheChoiceOnceTheLockGoes)
@@ -177,10 +174,7 @@ TEST_F(SettingsLockTest, OkUnderABriefLockWritesTheChoiceOnceTheLockGoes)
         Click(IDOK);
     }
 
-    EXPECT_EQ(Ini("send_ctrlspace"), "1");
-    EXPECT_EQ(Ini("send_ctrlspace_key"), "1");
-    EXPECT_EQ(Ini("send_updown"), "1");
-    EXPECT_EQ(Ini("send_updown_reverse"), "0");
+    ExpectIni({"1", "1", "1", "0"});
 }
 
 TEST_F(SettingsLockTest, OkAndExitUnderALockThatOutlastsTheRetryWriteNothingAndDoNotHang)

@@ -106,6 +106,14 @@ protected:
     }
 
     std::string Ini(const char* key) const { return IniValue(plugin.IniPath(), key); }
+    // The four values of the file, key by key.
+    void ExpectIni(struct Ini expected) const
+    {
+        EXPECT_EQ(Ini("send_ctrlspace"), expected.send_ctrlspace);
+        EXPECT_EQ(Ini("send_ctrlspace_key"), expected.send_ctrlspace_key);
+        EXPECT_EQ(Ini("send_updown"), expected.send_updown);
+        EXPECT_EQ(Ini("send_updown_reverse"), expected.send_updown_reverse);
+    }
 
     void PressAltLeftInTheClient()
     {

@@ -85,7 +85,22 @@ protected:
         return dialog;
     }
 
+    // Starts the plug-in, opens the setup, and from its system menu the
+    // "Mouse buttons" dialog; that dialog, found by its title.
+    HWND OpenMouseButtons(PluginCopy& plugin, const wchar_t* title)
+    {
+        EXPECT_TRUE(plugin.Load());
+        EXPECT_EQ(plugin.OnStart(), 0);
+        setup = OpenSetup(plugin);
+        if (!setup) return NULL;
+        SendMessageW(setup, WM_SYSCOMMAND, 0x0100, 0);
+        std::vector<HWND> found = ThreadDialogsTitled(title);
+        EXPECT_EQ(found.size(), 1u) << "a dialog titled " << Utf8(title);
+        return found.empty() ? NULL : found[0];
+    }
+
     MessageBoxCatcher boxes;
+    HWND setup = NULL;
 };
 
 // Folders -------------------------------------------------------------------
@@ -271,19 +286,11 @@ const ButtonsDialogTexts& ExpectedButtonsTexts()
 TEST_F(WorldwideTest, TheMouseButtonsDialogAndItsMenuItemReadInTheDisplayLanguage)
 {
     PluginCopy plugin;
-    ASSERT_TRUE(plugin.Load());
-    ASSERT_EQ(plugin.OnStart(), 0);
-    HWND setup = OpenSetup(plugin);
-    ASSERT_NE(setup, nullptr);
-    HMENU menu = GetSystemMenu(setup, FALSE);
+    HWND buttons = OpenMouseButtons(plugin, ExpectedButtonsTexts().title);
+    ASSERT_NE(buttons, nullptr);
     wchar_t item[64] = L"";
-    GetMenuStringW(menu, 0x0100, item, 64, MF_BYCOMMAND);
+    GetMenuStringW(GetSystemMenu(setup, FALSE), 0x0100, item, 64, MF_BYCOMMAND);
     EXPECT_EQ(std::wstring(item), ExpectedButtonsTexts().menuItem);
-
-    SendMessageW(setup, WM_SYSCOMMAND, 0x0100, 0);
-    std::vector<HWND> found = ThreadDialogsTitled(ExpectedButtonsTexts().title);
-    ASSERT_EQ(found.size(), 1u) << "a dialog titled " << Utf8(ExpectedButtonsTexts().title);
-    HWND buttons = found[0];
 
     HWND child = GetWindow(buttons, GW_CHILD);
     auto next = [&child] {
@@ -318,14 +325,8 @@ TEST_F(WorldwideTest, TheMouseButtonsDialogAndItsMenuItemReadInTheDisplayLanguag
 TEST_F(WorldwideTest, EveryLabelOfTheMouseButtonsDialogFitsItsControl)
 {
     PluginCopy plugin;
-    ASSERT_TRUE(plugin.Load());
-    ASSERT_EQ(plugin.OnStart(), 0);
-    HWND setup = OpenSetup(plugin);
-    ASSERT_NE(setup, nullptr);
-    SendMessageW(setup, WM_SYSCOMMAND, 0x0100, 0);
-    std::vector<HWND> found = ThreadDialogsTitled(ExpectedButtonsTexts().title);
-    ASSERT_EQ(found.size(), 1u);
-    HWND buttons = found[0];
+    HWND buttons = OpenMouseButtons(plugin, ExpectedButtonsTexts().title);
+    ASSERT_NE(buttons, nullptr);
     HDC dc = GetDC(buttons);
     HGDIOBJ previous =
         SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(buttons, WM_GETFONT, 0, 0)));

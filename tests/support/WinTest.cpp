@@ -38,6 +38,24 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
 
 // Windows ----------------------------------------------------------------------
 
+void PumpPeekingFirstUntil(const std::function<bool()>& done,
+                           const std::function<void(const MSG&)>& beforeTaking)
+{
+    DWORD start = GetTickCount();
+    while (!done() && GetTickCount() - start < 3000) {
+        MSG message;
+        if (!PeekMessageA(&message, NULL, 0, 0, PM_NOREMOVE)) {
+            MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
+            continue;
+        }
+        if (beforeTaking) beforeTaking(message);
+        if (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}
+
 void BringToFront(HWND window)
 {
     // Xvfb has no window manager: the foreground window is not raised for

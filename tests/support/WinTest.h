@@ -16,6 +16,11 @@
 void PumpMessagesFor(DWORD ms);
 // Dispatches messages until done() holds or the time is up; returns done().
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 3000);
+// The same, as a loop that checks for idle time does: each message is peeked
+// at, left in the queue (PM_NOREMOVE), and shown to beforeTaking, before it
+// is taken.
+void PumpPeekingFirstUntil(const std::function<bool()>& done,
+                           const std::function<void(const MSG&)>& beforeTaking = {});
 
 // Windows ----------------------------------------------------------------------
 
