@@ -1,6 +1,8 @@
 # Prepares the Wine prefix $WINEPREFIX for showing the plug-in as its users
 # see it: a Japanese locale (ANSI code page 932), and the dialog's font
-# "ＭＳ Ｐゴシック" mapped to the IPA P Gothic font from Debian's packages.
+# "ＭＳ Ｐゴシック" mapped to the IPA P Gothic font from Debian's packages,
+# beside Wine's own fonts (the packages in $wine_font_packages must be
+# installed).
 # Sourced by the scripts that start Wine for a person to look at.
 
 . scripts/wine-common.sh
@@ -18,12 +20,10 @@ display_in_english() {
 }
 
 prepare_japanese_prefix() {
-    if [ ! -f "$WINEPREFIX/.japanese-fonts" ]; then
+    if [ ! -f "$WINEPREFIX/.fonts" ]; then
         wineboot -i >/dev/null 2>&1
-        for font in "ＭＳ Ｐゴシック" "MS PGothic" "ＭＳ ゴシック" "MS Gothic" "MS UI Gothic"; do
-            wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /t REG_SZ \
-                /d "IPAPGothic" /f >/dev/null 2>&1
-        done
-        touch "$WINEPREFIX/.japanese-fonts"
+        install_wine_fonts
+        map_japanese_fonts
+        touch "$WINEPREFIX/.fonts"
     fi
 }

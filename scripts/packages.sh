@@ -2,6 +2,11 @@
 # root with apt-get; as another user it says what to run and stops.
 # i386 packages (NAME:i386) also need the i386 architecture enabled.
 
+# The fonts a user's Windows has: Wine's own (Tahoma, and Marlett, which
+# draws the caption buttons and the menus' marks) and a Japanese one for the
+# dialogs' "ＭＳ Ｐゴシック".
+wine_font_packages="fonts-wine fonts-ipafont-gothic"
+
 missing_packages() {
     for package in "$@"; do
         status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)

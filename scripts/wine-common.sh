@@ -29,7 +29,40 @@ start_xvfb() {
 
 # unmanage_windows tells the prefix's X11 driver that no window manager is
 # on the display: otherwise Wine would wait for one to acknowledge every
-# window it hides or destroys.
+# window it hides or destroys, and would draw no title bars.
 unmanage_windows() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+}
+
+# use_wine_desktop NAME WIDTHxHEIGHT makes every Wine program started in the
+# prefix from then on show inside one Wine desktop window of that size, in
+# which Wine alone stacks the windows, draws their title bars and gives the
+# focus, as Windows does. Without a window manager on the display, Wine's
+# stacking order and the X server's are two, and under load they drift
+# apart: an owned dialog is then drawn below its owner, and a real click at
+# the dialog lands on the owner. The desktop takes a name of its own, so that
+# the desktop process that wineboot left running is not the one it gets.
+use_wine_desktop() {
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d "$1" /f </dev/null >/dev/null 2>&1 &&
+        wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$1" /d "$2" /f \
+            </dev/null >/dev/null 2>&1
+}
+
+# install_wine_fonts puts Wine's own fonts (from the package fonts-wine) into
+# the Windows font folder of the prefix $WINEPREFIX, made by wineboot. This
+# Wine looks for them in its data folder by a path that it cannot open, and
+# so draws without Tahoma and Marlett unless they are in the prefix.
+install_wine_fonts() {
+    [ -f /usr/share/wine/fonts/marlett.ttf ] || { echo "Wine's fonts are missing: install fonts-wine" >&2; return 1; }
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts" &&
+        cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
+# map_japanese_fonts has the Japanese dialog fonts of Windows drawn with IPA
+# P Gothic, in the prefix $WINEPREFIX.
+map_japanese_fonts() {
+    for font in "ＭＳ Ｐゴシック" "MS PGothic" "ＭＳ ゴシック" "MS Gothic" "MS UI Gothic"; do
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /t REG_SZ \
+            /d "IPAPGothic" /f </dev/null >/dev/null 2>&1 || return 1
+    done
 }

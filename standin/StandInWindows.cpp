@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 namespace {
 
 const char mainClassName[] = "bkPalvenorStandInMain";
@@ -24,6 +26,9 @@ HWND clientMainWindow;
 HWND mailList;
 HWND searchBox;
 HWND preview;
+// The child that had the keyboard focus when the main window was last
+// deactivated, for it to have it again when the window is activated.
+HWND focusBeforeDeactivation;
 // The system's message font, which follows the display's DPI, and its bold
 // face for unread messages.
 HFONT font;
@@ -104,9 +109,59 @@ void OnCommand(WPARAM wParam)
     }
 }
 
+bool IsOwnedBy(HWND window, HWND owner)
+{
+    for (HWND above = GetWindow(window, GW_OWNER); above; above = GetWindow(above, GW_OWNER))
+        if (above == owner) return true;
+    return false;
+}
+
+// Windows keeps the windows that a window owns above it, however the owner
+// comes to the front. Under Wine without a window manager, the activation
+// raises the main window's X window over every other, and Wine then takes
+// that stacking for its own from the expose that follows: a dialog of the
+// plug-in falls under the main window, and a click meant for it lands on
+// the main window. Raised again right after the activation's raise, each
+// owned window is above its owner in both stackings, in the order the owned
+// windows had. A window already at the top is raised by nothing but a
+// change of band, so each is made topmost and back, which leaves it as it
+// was on Windows. Windows of the topmost band are above it all the same.
+void KeepOwnedWindowsAbove(HWND owner)
+{
+    std::vector<HWND> owned;  // from the highest down
+    for (HWND window = GetTopWindow(NULL); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        bool topmost = (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        if (!topmost && IsWindowVisible(window) && IsOwnedBy(window, owner)) owned.push_back(window);
+    }
+    const UINT unchanged = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    for (auto lowest = owned.rbegin(); lowest != owned.rend(); ++lowest) {
+        SetWindowPos(*lowest, HWND_TOPMOST, 0, 0, 0, 0, unchanged);
+        SetWindowPos(*lowest, HWND_NOTOPMOST, 0, 0, 0, 0, unchanged);
+    }
+}
+
+// As a mail client does, the main window gives the keyboard focus back to
+// the child that had it, the mail list at first, whenever it is activated:
+// after a dialog of a plug-in closes, the list's selection is live again.
+void OnActivate(HWND window, WPARAM wParam)
+{
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(window, focus)) focusBeforeDeactivation = focus;
+        return;
+    }
+    if (HIWORD(wParam)) return;  // minimized
+    bool kept = focusBeforeDeactivation && IsChild(window, focusBeforeDeactivation);
+    SetFocus(kept ? focusBeforeDeactivation : mailList);
+    KeepOwnedWindowsAbove(window);
+}
+
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_ACTIVATE:
+        OnActivate(window, wParam);
+        return 0;
     case WM_SIZE:
         LayOutChildren(LOWORD(lParam), HIWORD(lParam));
         return 0;
@@ -227,7 +282,7 @@ void StandInDestroyWindows()
     if (clientMainWindow) DestroyWindow(clientMainWindow);
     if (font) DeleteObject(font);
     if (boldFont) DeleteObject(boldFont);
-    clientMainWindow = mailList = searchBox = preview = NULL;
+    clientMainWindow = mailList = searchBox = preview = focusBeforeDeactivation = NULL;
     font = boldFont = NULL;
 }
 

@@ -12,8 +12,8 @@ export WINEPREFIX="$dir/prefix"
 . scripts/japanese-wine.sh
 start_xvfb "$dir" 1024x768
 trap 'wineserver -k 2>/dev/null; kill "$(cat "$dir/xvfb.pid")" 2>/dev/null' EXIT
-wineboot -i </dev/null >"$dir/wineboot.log" 2>&1 || { cat "$dir/wineboot.log" >&2; exit 1; }
-unmanage_windows
+prepare_japanese_prefix
+use_wine_desktop tests 1024x768
 display_in_english
 BKPALVENOR_SANDBOX_DISPLAY=english wine "$program" \
     --gtest_filter=SandboxTest.TheSetupDialogReadsInTheDisplayLanguageOfItsScript </dev/null

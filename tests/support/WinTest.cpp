@@ -194,6 +194,17 @@ INPUT MouseInput(DWORD flags)
     return input;
 }
 
+// A button event that carries its own place on the screen, as a press of a
+// real mouse happens where the pointer is: news of the pointer that reaches
+// Wine from the X server late, in another program, cannot move it.
+INPUT MouseInputAt(POINT point, DWORD flags)
+{
+    INPUT input = MouseInput(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+    input.mi.dx = MulDiv(point.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+    input.mi.dy = MulDiv(point.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+    return input;
+}
+
 INPUT KeyInput(WORD key, bool release)
 {
     INPUT input = {};
@@ -272,7 +283,7 @@ void ClickAt(POINT point)
 {
     SetCursorPos(point.x, point.y);
     PumpMessagesFor(30);
-    Send({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)});
+    Send({MouseInputAt(point, MOUSEEVENTF_LEFTDOWN), MouseInputAt(point, MOUSEEVENTF_LEFTUP)});
 }
 
 void ClickOn(HWND window)

@@ -2,7 +2,13 @@
 # Starts or stops the Wine session that every test of one CTest run shares: a
 # fresh Wine prefix inside the build tree, an Xvfb display of its own and a
 # persistent wineserver, so that no test depends on what an earlier run left.
-#   session.sh start DIR | session.sh stop DIR
+# Every program of the session shows inside one Wine desktop window, where
+# the windows stack, take the focus and have title bars as on Windows, and
+# draws with the fonts of a user's Windows. DESKTOP_KEEPER (a Windows
+# program) keeps that desktop open until the session stops. Before any test
+# runs, FONT_CHECK (another) makes sure that those fonts are there: a dialog
+# drawn in boxes proves nothing.
+#   session.sh start DIR DESKTOP_KEEPER FONT_CHECK | session.sh stop DIR
 set -eu
 action=$1
 dir=$2
@@ -42,17 +48,33 @@ start() {
         fail "wineboot could not create the prefix $WINEPREFIX:" "$dir/wineboot.log"
     [ -d "$WINEPREFIX/drive_c/windows/system32" ] ||
         fail "wineboot left no Windows folder in $WINEPREFIX:" "$dir/wineboot.log"
-    unmanage_windows
+    use_wine_desktop tests 1280x1024 ||
+        fail "The prefix's registry cannot be written:" "$dir/wineboot.log"
+    install_wine_fonts || exit 1
+    map_japanese_fonts || fail "The prefix's registry cannot be written:" "$dir/wineboot.log"
     # A test program that crashes ends at once instead of waiting behind
     # Wine's crash dialog for a click nobody makes.
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
         </dev/null >>"$dir/wineboot.log" 2>&1 ||
         fail "The prefix's registry cannot be written:" "$dir/wineboot.log"
+    # Detached, with every descriptor redirected, as the server is; the
+    # desktop must be up before any other program starts it.
+    setsid wine "$1" </dev/null >"$dir/desktop.log" 2>&1 &
+    tries=0
+    until grep -q ready "$dir/desktop.log"; do
+        tries=$((tries + 1))
+        [ $tries -le 600 ] || fail "The Wine desktop did not open:" "$dir/desktop.log"
+        sleep 0.1
+    done
+    # The dialogs' fonts on a Japanese and on an English code page, each
+    # with both languages' dialogs.
+    LANG=ja_JP.UTF-8 wine "$2" </dev/null || exit 1
+    LANG=en_US.UTF-8 wine "$2" </dev/null || exit 1
     echo "Wine session ready in $WINEPREFIX on display $DISPLAY"
 }
 
 case $action in
-start) start ;;
+start) start "$3" "$4" ;;
 stop) stop ;;
-*) echo "usage: session.sh start|stop DIR" >&2; exit 2 ;;
+*) echo "usage: session.sh start DIR DESKTOP_KEEPER FONT_CHECK | session.sh stop DIR" >&2; exit 2 ;;
 esac

@@ -1,0 +1,201 @@
+// Checks, before any test runs, that Wine draws the plug-in's dialogs with
+// real fonts: every dialog of the built DLL, in both languages, made from
+// its template as the plug-in makes it, must get a face that has a glyph for
+// every character of every text the user reads in it, and the caption
+// buttons and the menus' marks must get Marlett. Without the fonts every
+// glyph is a box, and a test that measures a label measures boxes.
+// Prints what is missing and exits 1; prints nothing and exits 0 when all is
+// there. Run in the Wine prefix of a test session.
+#include "UserTexts.h"
+#include "resources/resource.h"
+
+#include <windows.h>
+
+#include <stdio.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+int problems = 0;
+
+std::string Utf8(const std::wstring& text)
+{
+    int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, NULL, 0, NULL, NULL);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &bytes[0], size, NULL, NULL);
+    bytes.resize(static_cast<size_t>(size > 0 ? size - 1 : 0));
+    return bytes;
+}
+
+void Report(const std::string& problem)
+{
+    if (problems++ == 0) fprintf(stderr, "The fonts a user's Windows has are missing from Wine:\n");
+    fprintf(stderr, "  %s\n", problem.c_str());
+}
+
+std::wstring FaceRequested(HFONT font)
+{
+    LOGFONTW logFont = {};
+    GetObjectW(font, sizeof logFont, &logFont);
+    return logFont.lfFaceName;
+}
+
+std::wstring FaceDrawnWith(HDC dc)
+{
+    wchar_t face[LF_FACESIZE] = L"";
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    return face;
+}
+
+// Every character of the text that is drawn (line breaks are not) has a
+// glyph in the font.
+void ExpectGlyphs(HFONT font, const std::wstring& text, const char* where)
+{
+    HDC dc = CreateCompatibleDC(NULL);
+    HGDIOBJ previous = SelectObject(dc, font);
+    std::wstring drawn;
+    for (wchar_t c : text)
+        if (c != L'\n' && c != L'\r') drawn += c;
+    std::vector<WORD> glyphs(drawn.size());
+    DWORD mapped = GetGlyphIndicesW(dc, drawn.c_str(), static_cast<int>(drawn.size()), glyphs.data(),
+                                    GGI_MARK_NONEXISTING_GLYPHS);
+    std::wstring missing;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        if (mapped == GDI_ERROR || glyphs[i] == 0xFFFF) missing += drawn[i];
+    if (!missing.empty()) {
+        char codes[16];
+        snprintf(codes, sizeof codes, "U+%04X", static_cast<unsigned>(missing[0]));
+        Report(std::string(where) + ": the font \"" + Utf8(FaceRequested(font)) + "\" (drawn with \"" +
+               Utf8(FaceDrawnWith(dc)) + "\") has no glyph for \"" + Utf8(missing) + "\" (" + codes +
+               "...) of \"" + Utf8(drawn) + "\"");
+    }
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+}
+
+INT_PTR CALLBACK NoDialogProcedure(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+// The dialog made from the module's template in the language, or null.
+HWND CreateDialogFrom(HMODULE module, int dialog, WORD language)
+{
+    HRSRC resource = FindResourceExW(module, MAKEINTRESOURCEW(5) /* RT_DIALOG */,
+                                     MAKEINTRESOURCEW(dialog), language);
+    HGLOBAL loaded = resource ? LoadResource(module, resource) : NULL;
+    if (!loaded) return NULL;
+    return CreateDialogIndirectParamW(GetModuleHandleW(NULL),
+                                      static_cast<const DLGTEMPLATE*>(LockResource(loaded)), NULL,
+                                      NoDialogProcedure, 0);
+}
+
+// The dialog's font has a glyph for each of its labels and for each text
+// the plug-in puts into it later.
+void CheckDialog(HMODULE module, int dialog, WORD language, const char* name,
+                 const std::vector<const wchar_t*>& laterTexts)
+{
+    HWND window = CreateDialogFrom(module, dialog, language);
+    if (!window) {
+        Report(std::string(name) + ": no such dialog in the plug-in");
+        return;
+    }
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t text[512] = L"";
+        GetWindowTextW(child, text, 512);
+        if (text[0]) ExpectGlyphs(font, text, name);
+    }
+    for (const wchar_t* text : laterTexts) ExpectGlyphs(font, text, name);
+    DestroyWindow(window);
+}
+
+// The system's own fonts: the caption's, the menus' and the boxes'.
+void CheckSystemFonts(const UserTexts& texts, const ButtonsDialogTexts& buttons, const char* name)
+{
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    HFONT caption = CreateFontIndirectW(&metrics.lfCaptionFont);
+    HFONT menu = CreateFontIndirectW(&metrics.lfMenuFont);
+    HFONT message = CreateFontIndirectW(&metrics.lfMessageFont);
+    std::string where = std::string("the system fonts, ") + name;
+    ExpectGlyphs(caption, buttons.title, where.c_str());
+    ExpectGlyphs(menu, buttons.menuItem, where.c_str());
+    for (const wchar_t* text : {texts.warningCaption, texts.sideButtonWarning, texts.backspaceWarning,
+                                texts.versionBox})
+        ExpectGlyphs(message, text, where.c_str());
+    DeleteObject(caption);
+    DeleteObject(menu);
+    DeleteObject(message);
+}
+
+// The caption buttons and the menus' check marks and arrows are Marlett's
+// glyphs: another face draws them as the letters "0 1 r".
+void CheckMarlett()
+{
+    HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SYMBOL_CHARSET, 0, 0, 0, 0,
+                             L"Marlett");
+    HDC dc = CreateCompatibleDC(NULL);
+    HGDIOBJ previous = SelectObject(dc, font);
+    std::wstring face = FaceDrawnWith(dc);
+    if (face != L"Marlett")
+        Report("the font \"Marlett\" of the caption buttons and the menus' marks is drawn with \"" +
+               Utf8(face) + "\"");
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(font);
+}
+
+std::vector<const wchar_t*> SetupTexts(const UserTexts& texts)
+{
+    return {texts.nextUnread, texts.triggerMiddle, texts.triggerBackspace, texts.sideUpDown,
+            texts.sideSwap, texts.ok, texts.cancel};
+}
+
+std::vector<const wchar_t*> ButtonsTexts(const ButtonsDialogTexts& texts)
+{
+    std::vector<const wchar_t*> all(std::begin(texts.inputs), std::end(texts.inputs));
+    all.insert(all.end(), std::begin(texts.roles), std::end(texts.roles));
+    for (const wchar_t* text : {texts.note, texts.defaults, texts.ok, texts.cancel}) all.push_back(text);
+    return all;
+}
+
+}  // namespace
+
+int main()
+{
+    wchar_t path[MAX_PATH];
+    DWORD length = GetModuleFileNameW(NULL, path, MAX_PATH);
+    while (length > 0 && path[length - 1] != L'\\') --length;
+    std::wstring dll = std::wstring(path, length) + L"bkPalvenor.dll";
+    HMODULE module = LoadLibraryExW(dll.c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
+    if (!module) {
+        fprintf(stderr, "The font check cannot read %s (error %lu)\n", Utf8(dll).c_str(),
+                GetLastError());
+        return 1;
+    }
+    const WORD japanese = MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT);
+    const WORD english = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+    char codePage[64];
+    snprintf(codePage, sizeof codePage, "on code page %u", GetACP());
+    std::string in = codePage;
+    CheckDialog(module, IDD_SETUP, japanese, ("the Japanese setup dialog " + in).c_str(),
+                SetupTexts(japaneseTexts));
+    CheckDialog(module, IDD_SETUP, english, ("the English setup dialog " + in).c_str(),
+                SetupTexts(englishTexts));
+    CheckDialog(module, IDD_BUTTONS, japanese, ("the Japanese Mouse buttons dialog " + in).c_str(),
+                ButtonsTexts(japaneseButtonsTexts));
+    CheckDialog(module, IDD_BUTTONS, english, ("the English Mouse buttons dialog " + in).c_str(),
+                ButtonsTexts(englishButtonsTexts));
+    // On another code page the system draws Japanese through the fonts it
+    // links to its own, which the glyph lookup does not follow.
+    if (GetACP() == 932)
+        CheckSystemFonts(japaneseTexts, japaneseButtonsTexts, ("in Japanese " + in).c_str());
+    CheckSystemFonts(englishTexts, englishButtonsTexts, ("in English " + in).c_str());
+    CheckMarlett();
+    FreeLibrary(module);
+    if (problems > 0)
+        fprintf(stderr, "Install the packages fonts-wine and fonts-ipafont-gothic (./scripts/test "
+                        "does), and map the Japanese fonts to IPA P Gothic.\n");
+    return problems > 0 ? 1 : 0;
+}
