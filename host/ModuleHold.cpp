@@ -2,12 +2,16 @@
 
 namespace {
 
-// How many entry points of the module are on the stack now.
+// The stack pointers of the entry points on the stack now, the outermost
+// first. The stack grows down: an entry point still on it lies above every
+// later one.
+const int maxEntryDepth = 64;
+ULONG_PTR entryStackPointers[maxEntryDepth];
 int entryDepth;
 
-// The references that closed boxes took and that wait for the outermost
-// entry point's return. Boxes nest (a warning of the setup dialog opened
-// from inside the start's box), and each adds one.
+// The references that calls out took and that wait for the outermost entry
+// point's return. Calls nest (a warning of the setup dialog opened from
+// inside the start's box), and each adds one.
 HMODULE heldModule;
 int pendingReleases;
 
@@ -18,32 +22,51 @@ void BreakRule()
     RaiseException(holdRuleBroken, 0, 0, NULL);
 }
 
+// Forgets the entry points that lie below the stack pointer, or at it: an
+// exception took them off the stack without their way out.
+void ForgetEntriesLeftAtOrBelow(ULONG_PTR stackPointer)
+{
+    while (entryDepth > 0 && entryStackPointers[entryDepth - 1] <= stackPointer) --entryDepth;
+}
+
 }  // namespace
 
-int MessageBoxHoldingModule(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type)
+void HoldModuleForCallOut()
 {
+    ForgetEntriesLeftAtOrBelow(reinterpret_cast<ULONG_PTR>(__builtin_frame_address(0)));
     // Outside every entry point nobody would release the reference.
     if (entryDepth <= 0) BreakRule();
     HMODULE self = NULL;
     // Takes a reference, as LoadLibrary would.
-    BOOL held = GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
-                                   reinterpret_cast<LPCWSTR>(&MessageBoxHoldingModule), &self);
-    int answer = MessageBoxW(owner, text, caption, type);
-    if (held) {
+    if (GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                           reinterpret_cast<LPCWSTR>(&HoldModuleForCallOut), &self)) {
         heldModule = self;
         ++pendingReleases;
     }
-    return answer;
 }
 
-extern "C" __attribute__((used)) void WINAPI EnterModule()
+int MessageBoxHoldingModule(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type)
 {
-    ++entryDepth;
+    HoldModuleForCallOut();
+    return MessageBoxW(owner, text, caption, type);
 }
 
-extern "C" __attribute__((used)) HMODULE WINAPI LeaveModule()
+extern "C" __attribute__((used)) void WINAPI EnterModule(ULONG_PTR stackPointer)
 {
-    if (--entryDepth < 0) {
+    ForgetEntriesLeftAtOrBelow(stackPointer);
+    if (entryDepth == maxEntryDepth) {
+        BreakRule();
+        return;
+    }
+    entryStackPointers[entryDepth++] = stackPointer;
+}
+
+extern "C" __attribute__((used)) HMODULE WINAPI LeaveModule(ULONG_PTR stackPointer)
+{
+    ForgetEntriesLeftAtOrBelow(stackPointer - 1);
+    if (entryDepth > 0 && entryStackPointers[entryDepth - 1] == stackPointer) {
+        --entryDepth;
+    } else {
         BreakRule();
         entryDepth = 0;
     }

@@ -1,23 +1,29 @@
-// Message boxes that the client may unload the plug-in from under.
+// Calls into the client that the client may unload the plug-in from under.
 //
-// While a box of the plug-in is open the client's windows stay usable, and a
-// client that exits from inside the box's modal loop calls BKC_OnExit and
-// unloads the plug-in there and then. When the box closed, MessageBoxW would
-// return into a module that is no longer mapped. So each box holds a
-// reference to the module while it is open. The reference cannot simply be
-// dropped with FreeLibrary when the box returns: if the client has let go
-// meanwhile, that call unmaps the module under the code that made it. It is
-// dropped instead by the entry point that the platform or the client called,
-// on its way out, by handing its return over to FreeLibrary: the module goes,
-// if it is to go, only once no frame of its own is left on the stack. The
-// unload notification then runs on this thread as for any unload.
+// Whenever the plug-in calls the client (its services, a message to one of
+// its windows, a focus change or a window's end that activates one of its
+// windows, a message box under whose loop its windows stay usable), the
+// client's code runs, and a client may call BKC_OnExit and unload the
+// plug-in there and then. When the call returned, it would return into a
+// module that is no longer mapped. So each call out holds a reference to
+// the module. The reference cannot simply be dropped with FreeLibrary when
+// the call returns: if the client has let go meanwhile, that call unmaps the
+// module under the code that made it. It is dropped instead by the entry
+// point that the platform or the client called, on its way out, by handing
+// its return over to FreeLibrary: the module goes, if it is to go, only
+// once no frame of its own is left on the stack. The unload notification
+// then runs on this thread as for any unload.
 //
 // Entry points nest: the dialog-keys hook calls the dialog procedure through
 // IsDialogMessage, and a client's service called from an input hook may run
 // a modal loop that calls the dialog procedure. So every entry point below
-// which a held box may be shown counts how deep the module is entered, and
-// only the outermost one, on its way out, releases what the boxes held; an
+// which the plug-in calls out counts how deep the module is entered, and
+// only the outermost one, on its way out, releases what the calls held; an
 // inner one returns normally, into the frame of the module that called it.
+// An entry point that an exception took off the stack without its way out
+// (the platform's hook dispatcher swallows an exception that the client
+// raises in a call) is known by its stack pointer, which lies below that of
+// the next entry point or way out, and is no longer counted.
 #pragma once
 
 #include <windows.h>
@@ -28,19 +34,23 @@
 #error "bkPalvenor's entry points need GNU-style i386 assembly: build with GCC or clang for 32-bit Windows"
 #endif
 
-// MessageBoxW with the module held until the outermost entry point made with
-// ENTRY_RELEASING_HELD_MODULE returns. Only code called from such an entry
-// point may show it.
+// Holds the module until the outermost entry point made with
+// ENTRY_RELEASING_HELD_MODULE returns: called right before each call into
+// the client. Only code called from such an entry point may hold it.
+void HoldModuleForCallOut();
+
+// MessageBoxW, with the module held.
 int MessageBoxHoldingModule(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
 
-// Called by every entry point made with ENTRY_RELEASING_HELD_MODULE: on its
-// way in, and on its way out. The way out gives the module to release, once
-// for all the boxes that held it, when this was the outermost entry and a box
-// held the module; otherwise null.
-extern "C" void WINAPI EnterModule();
-extern "C" HMODULE WINAPI LeaveModule();
+// Called by every entry point made with ENTRY_RELEASING_HELD_MODULE, with
+// the entry point's stack pointer as it was called: on its way in, and on
+// its way out. The way out gives the module to release, once for all the
+// calls that held it, when this was the outermost entry and a call held the
+// module; otherwise null.
+extern "C" void WINAPI EnterModule(ULONG_PTR stackPointer);
+extern "C" HMODULE WINAPI LeaveModule(ULONG_PTR stackPointer);
 
-// A broken rule of the hold (a held box outside every entry point, a way out
+// A broken rule of the hold (a hold outside every entry point, a way out
 // without a way in) raises this exception: the module would otherwise be
 // released with its own frames still on the stack, or never.
 const DWORD holdRuleBroken = 0xE0B0DE01;
@@ -55,10 +65,11 @@ const DWORD holdRuleBroken = 0xE0B0DE01;
 
 // Defines the WINAPI function ENTRY, taking ARGUMENT_BYTES bytes of
 // arguments, which calls BODY (declared with ENTRY_BODY, WINAPI, with the
-// same arguments) and returns its result. When a box shown during the call
+// same arguments) and returns its result. When a call out during the body
 // held the module and this is the outermost entry, ENTRY returns through
 // FreeLibrary instead: RESULT is ENTRY_RESULT_ZERO for an entry that then
-// returns 0, ENTRY_RESULT_TRUE for one that then returns TRUE. Written in
+// returns 0, ENTRY_RESULT_TRUE for one that then returns TRUE, and
+// ENTRY_RESULT_OF_BODY for one that returns what the body returned. Written in
 // assembly because only a jump, not a call, leaves no frame of the module
 // behind.
 #define ENTRY_RELEASING_HELD_MODULE(ENTRY, BODY, ARGUMENT_BYTES, RESULT)                  \
@@ -66,20 +77,25 @@ const DWORD holdRuleBroken = 0xE0B0DE01;
                 #ARGUMENT_BYTES, RESULT(ARGUMENT_BYTES))
 
 // On entry, the stack holds the caller's return address at (%esp) and the
-// arguments above it. The arguments are pushed again for the body; the
-// body's result waits on the stack while LeaveModule runs.
+// arguments above it. EnterModule gets that %esp (pushl %esp pushes the
+// value from before the push). The arguments are pushed again for the body;
+// the body's result waits on the stack while LeaveModule runs, and
+// LeaveModule gets the entry's %esp again, 4 above the result.
 #define ENTRY_THUNK(ENTRY, BODY, ARGUMENT_BYTES, ENDING)                         \
     asm(".text\n"                                                              \
         ".globl " ENTRY "\n"                                                   \
         ".def " ENTRY "; .scl 2; .type 32; .endef\n" /* a function symbol */   \
         ENTRY ":\n"                                                            \
-        "    call _EnterModule@0\n"                                            \
+        "    pushl %esp\n"                                                      \
+        "    call _EnterModule@4\n"                                            \
         ".rept " ARGUMENT_BYTES " / 4\n"                                       \
         "    pushl " ARGUMENT_BYTES "(%esp)\n"                                 \
         ".endr\n"                                                              \
         "    call " BODY "\n"                                                  \
         "    pushl %eax\n"                                                     \
-        "    call _LeaveModule@0\n"                                            \
+        "    leal 4(%esp), %ecx\n"                                             \
+        "    pushl %ecx\n"                                                     \
+        "    call _LeaveModule@4\n"                                            \
         "    testl %eax, %eax\n"                                               \
         "    jnz 1f\n"                                                         \
         "    popl %eax\n"                                                      \
@@ -104,6 +120,32 @@ const DWORD holdRuleBroken = 0xE0B0DE01;
     "    leal " #ARGUMENT_BYTES "-4(%esp), %esp\n"                          \
     "    movl %ecx, (%esp)\n"                                               \
     "    movl %eax, 4(%esp)\n"                                              \
+    "    jmp *__imp__FreeLibrary@4\n"
+
+// FreeLibrary(module) returns into SetLastError(result), which returns into
+// GetLastError(), which returns the body's result to the caller: the last
+// error is the one value that a function outside the module both takes and
+// gives back. (The caller of an entry point reads no error code of it: a
+// hook's or a dialog procedure's result is its only answer.) Five words are
+// laid from N-16(%esp) up, ending where the last argument was:
+//
+//   N(%esp)    the caller's return address, GetLastError's
+//   N-4(%esp)  the result, SetLastError's argument
+//   N-8(%esp)  GetLastError, SetLastError's return address
+//   N-12(%esp) the module, FreeLibrary's argument
+//   N-16(%esp) SetLastError, FreeLibrary's return address  <- %esp
+//
+// The two ret $4 and GetLastError's ret leave %esp N+4 above where it was,
+// as the entry's own ret $N would. %edx holds the result.
+#define ENTRY_RESULT_OF_BODY(ARGUMENT_BYTES)                                \
+    "    leal " #ARGUMENT_BYTES "-16(%esp), %esp\n"                         \
+    "    movl %eax, 4(%esp)\n"                                              \
+    "    movl %edx, 12(%esp)\n"                                             \
+    "    movl %ecx, 16(%esp)\n"                                             \
+    "    movl __imp__SetLastError@4, %eax\n"                                \
+    "    movl %eax, (%esp)\n"                                               \
+    "    movl __imp__GetLastError@0, %eax\n"                                \
+    "    movl %eax, 8(%esp)\n"                                              \
     "    jmp *__imp__FreeLibrary@4\n"
 
 // FreeLibrary(module) returns into IsWindow(NULL), which returns 0 to the

@@ -25,6 +25,7 @@ bool IsInMainWindow(HWND window)
 void AcquireHostWindows()
 {
     HWND main = NULL, tree = NULL, list = NULL, view = NULL;
+    HoldModuleForCallOut();
     if (hostApi.BKA_GetWindowHandles(&main, &tree, &list, &view)) {
         mainWindow = main;
         mailListWindow = list;

@@ -195,5 +195,5 @@ ENTRY_BODY LRESULT CALLBACK HandleKeyboardInput(int code, WPARAM wParam, LPARAM 
 // of its own, say) in which the user reaches the setup dialog and its
 // warnings: the hooks are entry points too. What they return after a release
 // matters little, the module and its hooks being gone: 0 lets the input on.
-ENTRY_RELEASING_HELD_MODULE(MouseHookProc, HandleMouseInput, 12, ENTRY_RESULT_ZERO);
-ENTRY_RELEASING_HELD_MODULE(KeyboardHookProc, HandleKeyboardInput, 12, ENTRY_RESULT_ZERO);
+ENTRY_RELEASING_HELD_MODULE(MouseHookProc, HandleMouseInput, 12, ENTRY_RESULT_OF_BODY);
+ENTRY_RELEASING_HELD_MODULE(KeyboardHookProc, HandleKeyboardInput, 12, ENTRY_RESULT_OF_BODY);

@@ -1,6 +1,7 @@
 #include "navigation/NavigationActions.h"
 
 #include "host/HostApi.h"
+#include "host/ModuleHold.h"
 #include "navigation/HostWindows.h"
 #include "settings/PluginSettings.h"
 
@@ -31,8 +32,10 @@ void AdvanceToNextUnread(bool forMainWindow)
     lastAdvanceTick = now;
 
     // Older clients may not have the service; then there is nothing to call.
-    if (forMainWindow && IsMainWindowInFront() && hostApi.BKA_NextUnread)
+    if (forMainWindow && IsMainWindowInFront() && hostApi.BKA_NextUnread) {
+        HoldModuleForCallOut();
         hostApi.BKA_NextUnread(0, 1);
+    }
 }
 
 bool SendListKey(bool up, bool forMainWindow)
@@ -46,7 +49,9 @@ bool SendListKey(bool up, bool forMainWindow)
     if (!forMainWindow || !IsMainWindowInFront()) return false;
 
     // The list takes the keys focused, as if the user had typed them there;
-    // the user's focus is put back straight after.
+    // the user's focus is put back straight after. The focus changes and
+    // the keys run the client's code.
+    HoldModuleForCallOut();
     HWND focus = GetFocus();
     SetFocus(mailListWindow);
     WPARAM key = up ? VK_UP : VK_DOWN;

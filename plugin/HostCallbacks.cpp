@@ -23,17 +23,20 @@ extern "C" int WINAPI BKC_OnExit()
 {
     // A client that exits without having started the plug-in must not have
     // the user's file overwritten with settings that were never read.
-    if (settingsLoaded) SaveSettings();
+    SaveSettingsAtExit();
     return 0;
 }
 
-extern "C" int WINAPI BKC_OnPlugInSetup(HWND parent)
+// What BKC_OnPlugInSetup does; the export below calls it, and releases the
+// module if the client let it go while the new dialog took the activation.
+ENTRY_BODY int WINAPI OpenSetup(HWND parent)
 {
     wchar_t title[64];
     wsprintfW(title, L"bkPalvenor Ver %s", pluginVersionW);
     OpenSetupDialog(pluginModule, parent, title);
     return 1;
 }
+ENTRY_RELEASING_HELD_MODULE(BKC_OnPlugInSetup, OpenSetup, 4, ENTRY_RESULT_TRUE);
 
 extern "C" int WINAPI BKC_OnPlugInInfo(PluginInfoRecord* info)
 {

@@ -12,6 +12,8 @@ namespace {
 
 // The open dialog; null while none is open. At most one exists at a time.
 HWND buttonsDialog;
+// The roles as the dialog showed them when it opened.
+ButtonRoles shownRoles;
 
 // The drop-down list of each input, in the order of MouseInput.
 const int roleLists[mouseInputCount] = {IDC_ROLE_MIDDLE, IDC_ROLE_BACK, IDC_ROLE_FORWARD,
@@ -47,11 +49,12 @@ void ShowRoles(HWND dialog, const ButtonRoles& roles)
 // The item index is the role.
 void StoreRoles(HWND dialog)
 {
+    ButtonRoles chosen = shownRoles;
     for (int input = 0; input < mouseInputCount; ++input) {
         LRESULT role = SendDlgItemMessageW(dialog, roleLists[input], CB_GETCURSEL, 0, 0);
-        if (role >= 0 && role < roleCount) buttonRoles.of[input] = static_cast<int>(role);
+        if (role >= 0 && role < roleCount) chosen.of[input] = static_cast<int>(role);
     }
-    SaveButtonRoles();
+    StoreChosenRoles(chosen, shownRoles);
 }
 
 // The owner is enabled before the dialog goes, so that the activation
@@ -89,6 +92,7 @@ ENTRY_BODY INT_PTR CALLBACK HandleButtonsDialogMessage(HWND dialog, UINT message
     switch (message) {
     case WM_INITDIALOG:
         FillRoleLists(dialog);
+        shownRoles = buttonRoles;
         ShowRoles(dialog, buttonRoles);
         return TRUE;  // the platform focuses the first list
     case WM_COMMAND:
@@ -108,7 +112,7 @@ ENTRY_BODY INT_PTR CALLBACK HandleButtonsDialogMessage(HWND dialog, UINT message
 }
 
 // An entry point of the module, as every dialog procedure of the plug-in.
-ENTRY_RELEASING_HELD_MODULE(ButtonsDialogProc, HandleButtonsDialogMessage, 16, ENTRY_RESULT_TRUE);
+ENTRY_RELEASING_HELD_MODULE(ButtonsDialogProc, HandleButtonsDialogMessage, 16, ENTRY_RESULT_OF_BODY);
 // Defined in assembly by the line above.
 extern "C" INT_PTR CALLBACK ButtonsDialogProc(HWND dialog, UINT message, WPARAM wParam,
                                               LPARAM lParam);

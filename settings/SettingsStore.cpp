@@ -31,19 +31,17 @@ int ReadNumber(const wchar_t* key, int absent)
     return static_cast<int>(GetPrivateProfileIntW(mainSection, key, absent, SettingsPath));
 }
 
-bool ReadFlag(const wchar_t* key, bool absent)
-{
-    return ReadNumber(key, absent ? 1 : 0) != 0;
-}
-
 // A role is a whole number from 0 to 3; anything else, as an absent key,
 // gives the input its default role. (GetPrivateProfileInt would read a
-// word as 0, and "2x" as 2.)
+// word as 0, and "2x" as 2.) The value is read whole: one longer than the
+// buffer, which the platform would cut short, is no role.
 int ReadRole(const wchar_t* key, int absent)
 {
-    wchar_t text[16] = L"";
+    const DWORD size = 256;
+    wchar_t text[size] = L"";
     if (!HasSettingsPath()) return absent;
-    GetPrivateProfileStringW(buttonsSection, key, L"", text, 16, SettingsPath);
+    if (GetPrivateProfileStringW(buttonsSection, key, L"", text, size, SettingsPath) >= size - 1)
+        return absent;
     wchar_t* end = NULL;
     long role = wcstol(text, &end, 10);
     if (end == text || *end != L'\0' || role < 0 || role >= roleCount) return absent;
@@ -83,11 +81,6 @@ DWORD WriteText(const wchar_t* sectionName, const wchar_t* key, const wchar_t* t
     return GetLastError();
 }
 
-DWORD WriteFlag(const wchar_t* key, bool on)
-{
-    return WriteText(mainSection, key, on ? L"1" : L"0");
-}
-
 DWORD WriteNumber(const wchar_t* sectionName, const wchar_t* key, int value)
 {
     wchar_t text[16];
@@ -95,26 +88,106 @@ DWORD WriteNumber(const wchar_t* sectionName, const wchar_t* key, int value)
     return WriteText(sectionName, key, text);
 }
 
-// Writes every key of the main section, stopping at a lock so that the attempt
-// can be made again whole. Other failures are ignored, key by key.
-DWORD WriteMainSection()
+// The keys of the main section, in the order of their bits in a set of keys.
+enum MainKey { keySendCtrlspace, keySendCtrlspaceKey, keySendUpdown, keySendUpdownReverse, mainKeyCount };
+const wchar_t* const mainKeys[mainKeyCount] = {L"send_ctrlspace", L"send_ctrlspace_key",
+                                               L"send_updown", L"send_updown_reverse"};
+const unsigned allMainKeys = (1u << mainKeyCount) - 1;
+const unsigned allButtonKeys = (1u << mouseInputCount) - 1;
+
+bool Has(unsigned keys, int key)
 {
-    const PluginSettings& settings = pluginSettings;
-    DWORD error;
-    if (IsLocked(error = WriteFlag(L"send_ctrlspace", settings.send_ctrlspace))) return error;
-    if (IsLocked(error = WriteNumber(mainSection, L"send_ctrlspace_key", settings.send_ctrlspace_key)))
-        return error;
-    if (IsLocked(error = WriteFlag(L"send_updown", settings.send_updown))) return error;
-    return WriteFlag(L"send_updown_reverse", settings.send_updown_reverse);
+    return (keys >> key) & 1u;
+}
+
+int MainValue(const PluginSettings& settings, int key)
+{
+    switch (key) {
+    case keySendCtrlspace: return settings.send_ctrlspace;
+    case keySendCtrlspaceKey: return settings.send_ctrlspace_key;
+    case keySendUpdown: return settings.send_updown;
+    default: return settings.send_updown_reverse;
+    }
+}
+
+void SetMainValue(PluginSettings& settings, int key, int value)
+{
+    switch (key) {
+    case keySendCtrlspace: settings.send_ctrlspace = value != 0; break;
+    case keySendCtrlspaceKey: settings.send_ctrlspace_key = value; break;
+    case keySendUpdown: settings.send_updown = value != 0; break;
+    default: settings.send_updown_reverse = value != 0; break;
+    }
+}
+
+// The keys whose values differ between the two.
+unsigned DifferentMainKeys(const PluginSettings& one, const PluginSettings& other)
+{
+    unsigned keys = 0;
+    for (int key = 0; key < mainKeyCount; ++key)
+        if (MainValue(one, key) != MainValue(other, key)) keys |= 1u << key;
+    return keys;
+}
+
+unsigned DifferentButtonKeys(const ButtonRoles& one, const ButtonRoles& other)
+{
+    unsigned keys = 0;
+    for (int input = 0; input < mouseInputCount; ++input)
+        if (one.of[input] != other.of[input]) keys |= 1u << input;
+    return keys;
+}
+
+// Lays the values of the keys from one over the other.
+void LayMainKeys(PluginSettings& onto, const PluginSettings& from, unsigned keys)
+{
+    for (int key = 0; key < mainKeyCount; ++key)
+        if (Has(keys, key)) SetMainValue(onto, key, MainValue(from, key));
+}
+
+void LayButtonKeys(ButtonRoles& onto, const ButtonRoles& from, unsigned keys)
+{
+    for (int input = 0; input < mouseInputCount; ++input)
+        if (Has(keys, input)) onto.of[input] = from.of[input];
+}
+
+// The keys of each section whose last write failed on a lock that outlasted
+// the retry: the values are the user's, in memory, and are written again at
+// every write until one succeeds, and at the exit.
+unsigned unsavedMainKeys;
+unsigned unsavedButtonKeys;
+
+// Writes the keys of the main section, stopping at a lock so that the
+// attempt can be made again whole. Other failures are ignored, key by key.
+// The flags are written as 1 or 0.
+DWORD WriteMainKeys(unsigned keys)
+{
+    DWORD error = ERROR_SUCCESS;
+    for (int key = 0; key < mainKeyCount && !IsLocked(error); ++key)
+        if (Has(keys, key)) error = WriteNumber(mainSection, mainKeys[key], MainValue(pluginSettings, key));
+    return error;
 }
 
 // The same for the buttons' roles.
-DWORD WriteButtonsSection()
+DWORD WriteButtonKeys(unsigned keys)
 {
     DWORD error = ERROR_SUCCESS;
     for (int input = 0; input < mouseInputCount && !IsLocked(error); ++input)
-        error = WriteNumber(buttonsSection, buttonKeys[input], buttonRoles.of[input]);
+        if (Has(keys, input)) error = WriteNumber(buttonsSection, buttonKeys[input], buttonRoles.of[input]);
     return error;
+}
+
+// Writes the keys of each section, with those whose earlier write failed;
+// the keys of a section that meets a lock to the end wait for the next write.
+void WriteKeys(unsigned mainSet, unsigned buttonSet)
+{
+    mainSet |= unsavedMainKeys;
+    buttonSet |= unsavedButtonKeys;
+    unsavedMainKeys = 0;
+    unsavedButtonKeys = 0;
+    if (mainSet && IsLocked(RetryWhileLocked([&] { return WriteMainKeys(mainSet); })))
+        unsavedMainKeys = mainSet;
+    if (buttonSet && IsLocked(RetryWhileLocked([&] { return WriteButtonKeys(buttonSet); })))
+        unsavedButtonKeys = buttonSet;
 }
 
 // Opens the file for the reads, which then hold it open, sharing reads and
@@ -140,11 +213,8 @@ bool ReadSettingsFile(PluginSettings& settings, ButtonRoles& roles)
 {
     HANDLE file = INVALID_HANDLE_VALUE;
     if (RetryWhileLocked([&] { return OpenForReading(file); }) != ERROR_SUCCESS) return false;
-    settings.send_ctrlspace = ReadFlag(L"send_ctrlspace", defaultSettings.send_ctrlspace);
-    settings.send_ctrlspace_key = ReadNumber(L"send_ctrlspace_key", defaultSettings.send_ctrlspace_key);
-    settings.send_updown = ReadFlag(L"send_updown", defaultSettings.send_updown);
-    settings.send_updown_reverse =
-        ReadFlag(L"send_updown_reverse", defaultSettings.send_updown_reverse);
+    for (int key = 0; key < mainKeyCount; ++key)
+        SetMainValue(settings, key, ReadNumber(mainKeys[key], MainValue(defaultSettings, key)));
     for (int input = 0; input < mouseInputCount; ++input)
         roles.of[input] = ReadRole(buttonKeys[input], defaultButtonRoles.of[input]);
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
@@ -192,6 +262,9 @@ void LoadSettingsIfUnread()
     PluginSettings settings;
     ButtonRoles roles;
     if (!ReadSettingsFile(settings, roles)) return;
+    // What the user chose and could not be written yet stays the user's.
+    LayMainKeys(settings, pluginSettings, unsavedMainKeys);
+    LayButtonKeys(roles, buttonRoles, unsavedButtonKeys);
     pluginSettings = settings;
     buttonRoles = roles;
     settingsLoaded = true;
@@ -199,10 +272,35 @@ void LoadSettingsIfUnread()
 
 void SaveSettings()
 {
-    RetryWhileLocked(WriteMainSection);
+    WriteKeys(allMainKeys, 0);
 }
 
 void SaveButtonRoles()
 {
-    RetryWhileLocked(WriteButtonsSection);
+    WriteKeys(0, allButtonKeys);
+}
+
+void SaveSettingsAtExit()
+{
+    // Settings never read are not written over the user's file; what the
+    // user chose and could not be written yet is.
+    WriteKeys(settingsLoaded ? allMainKeys : 0, 0);
+}
+
+// The values of a dialog that the user did not change stay as they are in
+// memory: the file's, when they were read after the dialog opened.
+void StoreChosenSettings(const PluginSettings& chosen, const PluginSettings& shown)
+{
+    unsigned changed = DifferentMainKeys(chosen, shown);
+    LoadSettingsIfUnread();
+    LayMainKeys(pluginSettings, chosen, changed);
+    WriteKeys(settingsLoaded ? allMainKeys : changed, 0);
+}
+
+void StoreChosenRoles(const ButtonRoles& chosen, const ButtonRoles& shown)
+{
+    unsigned changed = DifferentButtonKeys(chosen, shown);
+    LoadSettingsIfUnread();
+    LayButtonKeys(buttonRoles, chosen, changed);
+    WriteKeys(0, settingsLoaded ? allButtonKeys : changed);
 }

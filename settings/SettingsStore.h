@@ -4,6 +4,9 @@
 // functions.
 #pragma once
 
+#include "settings/ButtonRoles.h"
+#include "settings/PluginSettings.h"
+
 #include <windows.h>
 
 // The file's full path, fixed once at load, in UTF-16 so that any folder
@@ -30,13 +33,26 @@ void LoadSettings();
 
 // Reads the file, as LoadSettings does, when the settings in memory did not
 // come from it (before the client's start, or after a failed read); if it
-// still cannot be read, the settings in memory stay as they are.
+// still cannot be read, the settings in memory stay as they are. Values the
+// user chose that could not be written yet stay as the user chose them.
 void LoadSettingsIfUnread();
 
 // Writes all four settings, and leaves the buttons' roles in the file as
 // they are. A lock is waited out as the read waits it out; any other failed
-// write is ignored.
+// write is ignored. Values of either section whose write met a lock to the
+// end are written again with every write, until one succeeds.
 void SaveSettings();
 
 // Writes the five roles of the buttons' section, as SaveSettings writes its.
 void SaveButtonRoles();
+
+// What the exit writes: the four settings if they came from the file, and
+// whatever could not be written before.
+void SaveSettingsAtExit();
+
+// Stores and writes what the user chose in a dialog that showed the values
+// given. When those had not come from the file, the file is read once more
+// and only the values that the user changed are laid over it; if it still
+// cannot be read, only those are written.
+void StoreChosenSettings(const PluginSettings& chosen, const PluginSettings& shown);
+void StoreChosenRoles(const ButtonRoles& chosen, const ButtonRoles& shown);

@@ -13,6 +13,8 @@ namespace {
 
 // The open dialog; null while none is open. At most one exists at a time.
 HWND setupDialog;
+// The settings as the dialog showed them when it opened.
+PluginSettings shownSettings;
 
 // In the user's display language, shown through the wide functions, so that
 // the Japanese reads as such whatever the system's ANSI code page is.
@@ -87,6 +89,7 @@ void GroupForArrowKeys(HWND dialog)
 // is not checked, but keeps its own check state.
 void ShowSettings(HWND dialog)
 {
+    shownSettings = pluginSettings;
     SetChecked(dialog, IDC_NEXT_UNREAD, pluginSettings.send_ctrlspace);
     if (pluginSettings.send_ctrlspace) {
         int trigger = pluginSettings.send_ctrlspace_key ? IDC_TRIGGER_BACKSPACE : IDC_TRIGGER_MIDDLE;
@@ -104,15 +107,24 @@ void ShowSettings(HWND dialog)
 // that for Backspace would switch it on without its warning.
 void StoreSettings(HWND dialog)
 {
-    pluginSettings.send_ctrlspace = IsChecked(dialog, IDC_NEXT_UNREAD);
+    PluginSettings chosen = shownSettings;
+    chosen.send_ctrlspace = IsChecked(dialog, IDC_NEXT_UNREAD);
     if (IsChecked(dialog, IDC_TRIGGER_MIDDLE)) {
-        pluginSettings.send_ctrlspace_key = 0;
+        chosen.send_ctrlspace_key = 0;
     } else if (IsChecked(dialog, IDC_TRIGGER_BACKSPACE)) {
-        pluginSettings.send_ctrlspace_key = 1;
+        chosen.send_ctrlspace_key = 1;
     }
-    pluginSettings.send_updown = IsChecked(dialog, IDC_SIDE_UPDOWN);
-    pluginSettings.send_updown_reverse = IsChecked(dialog, IDC_SIDE_SWAP);
-    SaveSettings();
+    chosen.send_updown = IsChecked(dialog, IDC_SIDE_UPDOWN);
+    chosen.send_updown_reverse = IsChecked(dialog, IDC_SIDE_SWAP);
+    StoreChosenSettings(chosen, shownSettings);
+}
+
+// The dialog's end activates its owner, the client's main window, whose code
+// then runs and may unload the plug-in.
+void CloseDialogOnTheClient()
+{
+    HoldModuleForCallOut();
+    CloseSetupDialog();
 }
 
 void OnCommand(HWND dialog, int control)
@@ -120,10 +132,10 @@ void OnCommand(HWND dialog, int control)
     switch (control) {
     case IDOK:
         StoreSettings(dialog);
-        CloseSetupDialog();
+        CloseDialogOnTheClient();
         break;
     case IDCANCEL:  // the cancel button and the caption's close button
-        CloseSetupDialog();
+        CloseDialogOnTheClient();
         break;
     case IDC_NEXT_UNREAD:
         EnableTriggers(dialog, IsChecked(dialog, IDC_NEXT_UNREAD));
@@ -150,7 +162,7 @@ void AddButtonsItemToSystemMenu(HWND dialog)
     HMENU menu = GetSystemMenu(dialog, FALSE);
     AppendMenuW(menu, MF_SEPARATOR, 0, NULL);
     AppendMenuW(menu, MF_STRING, IDM_MOUSE_BUTTONS,
-                InDisplayLanguage(L"マウスのボタン(&B)...", L"&Mouse buttons..."));
+                InDisplayLanguage(L"マウスのボタン(&B)...", L"Mouse &buttons..."));
 }
 
 }  // namespace
@@ -190,8 +202,8 @@ ENTRY_BODY INT_PTR CALLBACK HandleSetupDialogMessage(HWND dialog, UINT message, 
     }
 }
 
-// The warnings are shown only from WM_COMMAND, which returns TRUE.
-ENTRY_RELEASING_HELD_MODULE(SetupDialogProc, HandleSetupDialogMessage, 16, ENTRY_RESULT_TRUE);
+// An entry point of the module, as every dialog procedure of the plug-in.
+ENTRY_RELEASING_HELD_MODULE(SetupDialogProc, HandleSetupDialogMessage, 16, ENTRY_RESULT_OF_BODY);
 // Defined in assembly by the line above.
 extern "C" INT_PTR CALLBACK SetupDialogProc(HWND dialog, UINT message, WPARAM wParam,
                                             LPARAM lParam);
@@ -215,7 +227,10 @@ void OpenSetupDialog(HINSTANCE module, HWND parent, const wchar_t* title)
     if (!setupTemplate) return;
     // Created as a Unicode window, so that its labels come out of the
     // template as the Japanese they are on any system; through the ANSI
-    // function they would pass the ANSI code page and could become '?'.
+    // function they would pass the ANSI code page and could become '?'. The
+    // new dialog takes the activation from the client's main window, whose
+    // code then runs.
+    HoldModuleForCallOut();
     setupDialog = CreateDialogIndirectParamW(module, setupTemplate, parent, SetupDialogProc,
                                              reinterpret_cast<LPARAM>(title));
     if (!setupDialog) return;

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 // Builds leave out services with STANDIN_WITHOUT_CONNECT,
 // STANDIN_WITHOUT_SETSTATUS or STANDIN_WITHOUT_NEXTUNREAD to play older or
 // broken clients.
@@ -55,6 +57,14 @@ bool StandInIsUnread(int index);
 // What BKA_NextUnread does: selects the next unread message after the
 // selected one, wrapping around, and marks it read. False when none is unread.
 bool StandInGoToNextUnread();
+
+// Places of the client's own code that a plug-in's calls reach: its
+// next-unread service, a key that reaches the mail list, the mail list
+// losing the keyboard focus, and the main window's activation.
+enum class ClientCode { nextUnread, listKey, listFocusLost, mainWindowActivated };
+// Runs the action the next time the client's code at that place runs, once,
+// before the client's own work there, as a client that exits there would.
+void StandInRunOnce(ClientCode place, std::function<void()> action);
 
 // The plug-in as the client loads it: load, info, start; exit, unload.
 bool StandInLoadPlugin(const char* path);

@@ -2,6 +2,8 @@
 // Only the three the plug-in calls do anything; the rest only have to exist.
 #include "StandInHost.h"
 
+#include "StandInWindowsInternal.h"
+
 namespace {
 
 const char* versionText = "2.05.00";
@@ -48,6 +50,7 @@ SERVICE int WINAPI BKA_NextUnread(int first, int second)
 {
     ++nextUnreadCalls;
     lastNextUnreadCall = NextUnreadCall{first, second};
+    RunClientCodeAt(ClientCode::nextUnread);
     return StandInGoToNextUnread() ? 1 : 0;
 }
 #endif

@@ -151,9 +151,20 @@ void OnActivate(HWND window, WPARAM wParam)
         return;
     }
     if (HIWORD(wParam)) return;  // minimized
+    RunClientCodeAt(ClientCode::mainWindowActivated);
+    if (!IsWindow(window)) return;
     bool kept = focusBeforeDeactivation && IsChild(window, focusBeforeDeactivation);
     SetFocus(kept ? focusBeforeDeactivation : mailList);
     KeepOwnedWindowsAbove(window);
+}
+
+// The mail list's own code, as the client's list has it.
+LRESULT CALLBACK MailListSubclass(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                  DWORD_PTR)
+{
+    if (message == WM_KEYDOWN) RunClientCodeAt(ClientCode::listKey);
+    if (message == WM_KILLFOCUS) RunClientCodeAt(ClientCode::listFocusLost);
+    return DefSubclassProc(list, message, wParam, lParam);
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -269,6 +280,7 @@ bool StandInCreateWindows()
     mailList = ListIsListBox() ? CreateChild("LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
                                              mailListId)
                                : CreateListView();
+    SetWindowSubclass(mailList, MailListSubclass, 0, 0);
     preview = CreateChild("EDIT", ES_MULTILINE | ES_READONLY | WS_VSCROLL, previewId);
     RECT client;
     GetClientRect(clientMainWindow, &client);

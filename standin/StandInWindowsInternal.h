@@ -1,6 +1,8 @@
 // What the stand-in's windows and its mailbox share.
 #pragma once
 
+#include "StandInHost.h"
+
 #include <windows.h>
 
 // Fills the list with every message, all read: a report-view list gets a
@@ -11,3 +13,5 @@ void ShowSelectedMessage();
 void ShowMessage(int index);
 // Draws the message's row again, after it was read or marked unread.
 void RedrawMessage(int index);
+// Runs what waits at that place of the client's code, if anything.
+void RunClientCodeAt(ClientCode place);

@@ -1,66 +1,11 @@
 // The "Mouse buttons" dialog of the built plug-in, reached from the setup
 // dialog's system menu, on a Japanese system.
-#include "SetupDialogFixture.h"
+#include "ButtonsDialogFixture.h"
 #include "Utf.h"
 
 #include <stdio.h>
 
 namespace {
-
-const int mouseButtonsCommand = 0x0100;
-// The drop-down lists, in the order of the inputs.
-const int roleLists[] = {1101, 1102, 1103, 1104, 1105};
-const int defaultsButton = 1110;
-const char* const roleKeys[] = {"middle", "back", "forward", "tilt_left", "tilt_right"};
-
-class ButtonsDialogTest : public SetupDialogTest {
-protected:
-    // Opens the setup dialog, then the "Mouse buttons" dialog from its
-    // system menu, as choosing the item does.
-    HWND OpenButtons()
-    {
-        if (!dialog && !OpenSetup()) return NULL;
-        SendMessageW(dialog, WM_SYSCOMMAND, mouseButtonsCommand, 0);
-        return FindButtons();
-    }
-
-    HWND FindButtons()
-    {
-        std::vector<HWND> found = ThreadDialogsTitled(japaneseButtonsTexts.title);
-        EXPECT_LE(found.size(), 1u) << "one at a time";
-        buttons = found.empty() ? NULL : found[0];
-        return buttons;
-    }
-
-    int Role(int input) const
-    {
-        return static_cast<int>(SendDlgItemMessageW(buttons, roleLists[input], CB_GETCURSEL, 0, 0));
-    }
-    void Choose(int input, int role) const
-    {
-        SendDlgItemMessageW(buttons, roleLists[input], CB_SETCURSEL, static_cast<WPARAM>(role), 0);
-    }
-    void ClickInButtons(int id) const { ClickOn(GetDlgItem(buttons, id)); }
-
-    std::string Roles() const
-    {
-        std::string roles;
-        for (int input = 0; input < 5; ++input) roles += static_cast<char>('0' + Role(input));
-        return roles;
-    }
-    // The [buttons] section of the file, one digit a key, '-' for an absent key.
-    std::string FileRoles() const
-    {
-        std::string roles;
-        for (const char* key : roleKeys) {
-            std::string value = IniValue(plugin.IniPath(), "buttons", key);
-            roles += value == "(absent)" ? "-" : value;
-        }
-        return roles;
-    }
-
-    HWND buttons = NULL;
-};
 
 TEST_F(ButtonsDialogTest, TheSetupsSystemMenuEndsWithASeparatorAndTheItem)
 {
@@ -230,7 +175,8 @@ TEST_F(ButtonsDialogTest, UnloadingWithItOpenLeavesNoWindowNoHookAndNoFault)
 }
 
 // The file could not be read at the start: opening the dialog reads it
-// again; if it still cannot be read, OK writes what the user chose.
+// again; if it still cannot be read, OK reads it once more and lays only
+// what the user changed over what it holds.
 TEST_F(ButtonsDialogTest, AfterAFailedReadTheDialogReadsAgainOrItsOkWrites)
 {
     WriteIniValue(plugin.IniPath(), "buttons", "back", "0");
@@ -246,7 +192,7 @@ TEST_F(ButtonsDialogTest, AfterAFailedReadTheDialogReadsAgainOrItsOkWrites)
     }
     Choose(2, 0);
     ClickInButtons(IDOK);
-    EXPECT_EQ(FileRoles(), "12000");
+    EXPECT_EQ(FileRoles(), "10000") << "the file's own back button, and the one change";
 
     // Read again when the lock has gone.
     ClickOn(Control(IDCANCEL));
@@ -261,7 +207,7 @@ TEST_F(ButtonsDialogTest, AfterAFailedReadTheDialogReadsAgainOrItsOkWrites)
     }
     dialog = NULL;
     ASSERT_NE(OpenButtons(), nullptr);
-    EXPECT_EQ(Roles(), "22000");
+    EXPECT_EQ(Roles(), "20000");
 }
 
 // Neither the setup dialog's OK nor the exit writes [buttons]: a user who

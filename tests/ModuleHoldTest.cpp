@@ -35,6 +35,9 @@ ENTRY_RELEASING_HELD_MODULE(ThreeArgumentsZero, ThreeArguments, 12, ENTRY_RESULT
 ENTRY_RELEASING_HELD_MODULE(ThreeArgumentsTrue, ThreeArguments, 12, ENTRY_RESULT_TRUE);
 ENTRY_RELEASING_HELD_MODULE(FourArgumentsZero, FourArguments, 16, ENTRY_RESULT_ZERO);
 ENTRY_RELEASING_HELD_MODULE(FourArgumentsTrue, FourArguments, 16, ENTRY_RESULT_TRUE);
+ENTRY_RELEASING_HELD_MODULE(NoArgumentsBody, NoArguments, 0, ENTRY_RESULT_OF_BODY);
+ENTRY_RELEASING_HELD_MODULE(ThreeArgumentsBody, ThreeArguments, 12, ENTRY_RESULT_OF_BODY);
+ENTRY_RELEASING_HELD_MODULE(FourArgumentsBody, FourArguments, 16, ENTRY_RESULT_OF_BODY);
 
 extern "C" DWORD WINAPI NoArgumentsZero();
 extern "C" DWORD WINAPI NoArgumentsTrue();
@@ -44,6 +47,9 @@ extern "C" DWORD WINAPI ThreeArgumentsZero(DWORD, DWORD, DWORD);
 extern "C" DWORD WINAPI ThreeArgumentsTrue(DWORD, DWORD, DWORD);
 extern "C" DWORD WINAPI FourArgumentsZero(DWORD, DWORD, DWORD, DWORD);
 extern "C" DWORD WINAPI FourArgumentsTrue(DWORD, DWORD, DWORD, DWORD);
+extern "C" DWORD WINAPI NoArgumentsBody();
+extern "C" DWORD WINAPI ThreeArgumentsBody(DWORD, DWORD, DWORD);
+extern "C" DWORD WINAPI FourArgumentsBody(DWORD, DWORD, DWORD, DWORD);
 
 namespace {
 
@@ -51,7 +57,7 @@ struct EndingCase {
     const char* name;
     FARPROC entry;
     DWORD argumentCount;
-    DWORD releasedResult;  // what ENTRY_RESULT_ZERO or ENTRY_RESULT_TRUE returns
+    DWORD releasedResult;  // what the ending returns when it releases
     bool released;
 };
 
@@ -88,6 +94,9 @@ std::vector<EndingCase> EveryShapeBothWays()
         {"ThreeArgumentsTrue", AsFarProc(ThreeArgumentsTrue), 3, TRUE, false},
         {"FourArgumentsZero", AsFarProc(FourArgumentsZero), 4, 0, false},
         {"FourArgumentsTrue", AsFarProc(FourArgumentsTrue), 4, TRUE, false},
+        {"NoArgumentsBody", AsFarProc(NoArgumentsBody), 0, bodyResult, false},
+        {"ThreeArgumentsBody", AsFarProc(ThreeArgumentsBody), 3, bodyResult, false},
+        {"FourArgumentsBody", AsFarProc(FourArgumentsBody), 4, bodyResult, false},
     };
     std::vector<EndingCase> cases;
     for (EndingCase shape : shapes) {
@@ -153,7 +162,7 @@ TEST_F(HoldRuleTest, AWayOutWithoutAWayInFailsLoudly)
 {
     brokenRules = 0;
 
-    LeaveModule();
+    LeaveModule(reinterpret_cast<ULONG_PTR>(__builtin_frame_address(0)));
 
     EXPECT_EQ(brokenRules, 1);
     bodiesShowABox = false;

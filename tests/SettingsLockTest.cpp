@@ -1,61 +1,27 @@
 // A settings file that another program holds open without sharing for a
 // moment, as backup, sync and antivirus programs do.
-#include "SetupDialogFixture.h"
-#include "Utf.h"
+#include "ButtonsDialogFixture.h"
+#include "FileLock.h"
 
 namespace {
 
-// Holds the file open with no sharing at all until released, or until the
-// given time has passed.
-class FileLock {
-public:
-    explicit FileLock(const std::string& path)
-        : file_(CreateFileW(Utf16(path).c_str(), GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL))
-    {
-        EXPECT_NE(file_, INVALID_HANDLE_VALUE) << path;
-    }
-    ~FileLock()
-    {
-        if (releaser_) {
-            WaitForSingleObject(releaser_, 5000);
-            CloseHandle(releaser_);
-        }
-        Release();
-    }
-    void Release()
-    {
-        HANDLE file = InterlockedExchangePointer(&file_, INVALID_HANDLE_VALUE);
-        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
-    }
-    // Releases the lock from another thread after the time, while this one
-    // is busy in the plug-in.
-    void ReleaseAfter(DWORD ms)
-    {
-        releaseAfterMs_ = ms;
-        releaser_ = CreateThread(NULL, 0, ReleaseLater, this, 0, NULL);
-    }
 
-private:
-    static DWORD WINAPI ReleaseLater(LPVOID self)
-    {
-        auto* lock = static_cast<FileLock*>(self);
-        Sleep(lock->releaseAfterMs_);
-        lock->Release();
-        return 0;
-    }
-
-    HANDLE file_;
-    HANDLE releaser_ = NULL;
-    DWORD releaseAfterMs_ = 0;
-};
-
-class SettingsLockTest : public SetupDialogTest {
+class SettingsLockTest : public ButtonsDialogTest {
 protected:
     void WriteAllOn()
     {
         for (const char* key : {"send_ctrlspace", "send_ctrlspace_key", "send_updown",
                                 "send_updown_reverse"})
             WriteIniValue(plugin.IniPath(), key, "1");
+    }
+
+    // The roles given, one digit an input, written under [buttons].
+    void WriteRoles(const char* roles)
+    {
+        for (int input = 0; input < 5; ++input) {
+            char role[2] = {roles[input], '\0'};
+            WriteIniValue(plugin.IniPath(), "buttons", roleKeys[input], role);
+        }
     }
 
     // Starts the plug-in; how long the start took.
@@ -159,7 +125,8 @@ TEST_F(SettingsLockTest, OkAfterAFailedReadWritesWhatTheUserChose)
     ASSERT_EQ(plugin.OnExit(), 0);
     plugin.Unload();
 
-    ExpectIni({"1", "0", "1", "0"});
+    // The file's values: the one change, to the side buttons, is one of them.
+    ExpectIni({"1", "1", "1", "1"});
 }
 
 TEST_F(SettingsLockTest, OkUnderABriefLockWritesTheChoiceOnceTheLockGoes)
@@ -201,6 +168,99 @@ TEST_F(SettingsLockTest, OkAndExitUnderALockThatOutlastsTheRetryWriteNothingAndD
     EXPECT_LT(exitMs, 1500u);
     EXPECT_EQ(FileText(plugin.IniPath()), before);
 }
+
+// The file locked from before the start until both dialogs are open, then
+// freed: both showed the defaults, and each OK reads the file again and lays
+// the one change the user made over what it holds.
+TEST_F(SettingsLockTest, OkAfterALockedStartKeepsEveryValueTheUserDidNotChange)
+{
+    WriteAllOn();
+    WriteRoles("32100");
+    ASSERT_TRUE(plugin.Load());
+    {
+        FileLock lock(plugin.IniPath());
+        TimedStart();
+        ASSERT_NE(OpenButtons(), nullptr);
+        EXPECT_EQ(Roles(), "12300") << "the defaults, while the file is locked";
+    }
+    Choose(3, 1);  // tilting left goes to the next unread message
+    ClickInButtons(IDOK);
+    EXPECT_EQ(FileRoles(), "32110");
+
+    Click(IDC_NEXT_UNREAD);  // shown on, as by default: now off
+    Click(IDOK);
+    ExpectIni({"0", "1", "1", "1"});
+    EXPECT_EQ(FileRoles(), "32110");
+}
+
+// A file that still cannot be read when OK is clicked gets only the values
+// the user changed, once the lock has gone, at the latest at the exit.
+TEST_F(SettingsLockTest, OkOnAFileThatStillCannotBeReadWritesOnlyTheChanges)
+{
+    WriteAllOn();
+    WriteRoles("32100");
+    ASSERT_TRUE(plugin.Load());
+    {
+        FileLock lock(plugin.IniPath());
+        TimedStart();
+        ASSERT_NE(OpenButtons(), nullptr);
+        Choose(4, 2);  // tilting right moves like the back button
+        ClickInButtons(IDOK);
+        Click(IDC_NEXT_UNREAD);  // shown on: now off
+        Click(IDOK);
+    }
+    EXPECT_EQ(plugin.OnExit(), 0);
+    plugin.Unload();
+
+    ExpectIni({"0", "1", "1", "1"});
+    EXPECT_EQ(FileRoles(), "32102");
+}
+
+// A write that meets a lock to the end of its retry is not forgotten: the
+// dialogs show the choice, and the next write or the exit writes it.
+class UnwrittenChoiceTest : public SettingsLockTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(UnwrittenChoiceTest, IsShownAgainAndWrittenAtTheExit)
+{
+    bool lockedStart = GetParam();
+    WriteAllOn();
+    WriteRoles("32100");
+    ASSERT_TRUE(plugin.Load());
+    if (lockedStart) {
+        FileLock lock(plugin.IniPath());
+        TimedStart();
+    } else {
+        TimedStart();
+    }
+    ASSERT_NE(OpenButtons(), nullptr);  // a locked start is read again here
+    EXPECT_EQ(Roles(), "32100");
+    {
+        FileLock lock(plugin.IniPath());
+        lock.ReleaseAfter(3000);
+        Choose(0, 0);
+        ClickInButtons(IDOK);
+        Click(IDC_SIDE_UPDOWN);  // on in the file: now off
+        Click(IDOK);
+    }
+    EXPECT_EQ(FileRoles(), "32100") << "the lock outlasted the writes";
+
+    dialog = NULL;
+    ASSERT_NE(OpenButtons(), nullptr);
+    EXPECT_EQ(Roles(), "02100") << "the choice, not the old file";
+    EXPECT_FALSE(Checked(IDC_SIDE_UPDOWN)) << "the choice, not the old file";
+    ClickInButtons(IDCANCEL);
+    Click(IDCANCEL);
+    EXPECT_EQ(plugin.OnExit(), 0);
+    plugin.Unload();
+
+    ExpectIni({"1", "1", "0", "1"});
+    EXPECT_EQ(FileRoles(), "02100");
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterAGoodStartAndAfterALockedOne, UnwrittenChoiceTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return row.param ? "LockedStart" : "GoodStart";
+                         });
 
 // Nothing keeps the file open between reads and writes: another program
 // may take it exclusively whenever the plug-in is not reading or writing.

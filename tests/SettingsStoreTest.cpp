@@ -241,7 +241,23 @@ TEST_P(InvalidRoleTest, GivesEveryInputItsDefault)
 }
 
 INSTANTIATE_TEST_SUITE_P(NotARoleFrom0To3, InvalidRoleTest,
-                         testing::Values("", "abc", "4", "-1", "2x", "0x2", "99999999999"));
+                         testing::Values("", "abc", "4", "-1", "2x", "0x2", "99999999999",
+                                         "000000000000000000000000000000000000000000000000000000000"
+                                         "000000000000000000000000000000000000000000000000000000000"
+                                         "000000000000000000000000000000000000000000000000000000000"
+                                         "000000000000000000000000000000000000000000000000000000000"
+                                         "0000000000000000000000000000000000000000000000000000000002"));
+
+// A value is read whole, however many digits it has.
+TEST_F(SettingsFileTest, ARoleIsReadWhole)
+{
+    UseSettingsFile(Ini());
+    for (const char* key : roleKeys) WriteIniValue(Ini(), "buttons", key, "00000000000000002");
+
+    LoadSettings();
+
+    EXPECT_EQ(buttonRoles, (ButtonRoles{{2, 2, 2, 2, 2}}));
+}
 
 TEST_F(SettingsFileTest, SavingTheRolesWritesTheFiveKeysUnderButtonsAndLeavesMainAlone)
 {

@@ -281,6 +281,34 @@ const ButtonsDialogTexts& ExpectedButtonsTexts()
     return ThisSystem().japaneseDisplay ? japaneseButtonsTexts : englishButtonsTexts;
 }
 
+// A menu that a letter did not close would keep the test inside the menu's
+// own loop; the timer fires in that loop too, and closes it.
+VOID CALLBACK CloseTheMenu(HWND, UINT, UINT_PTR, DWORD)
+{
+    EndMenu();
+}
+
+// The item's underlined letter is B in both languages, a letter that none
+// of the system menu's own items has: Alt+Space, then B, opens the dialog.
+TEST_F(WorldwideTest, AltSpaceThenBOpensTheMouseButtonsDialog)
+{
+    PluginCopy plugin;
+    ASSERT_TRUE(plugin.Load());
+    ASSERT_EQ(plugin.OnStart(), 0);
+    setup = OpenSetup(plugin);
+    ASSERT_NE(setup, nullptr);
+    BringToFront(setup);
+
+    UINT_PTR menuCloser = SetTimer(NULL, 0, 3000, CloseTheMenu);
+    SendKeyChord({VK_MENU, VK_SPACE});
+    SendKeyChord({'B'});
+
+    bool opened =
+        PumpUntil([] { return ThreadDialogsTitled(ExpectedButtonsTexts().title).size() == 1; });
+    KillTimer(NULL, menuCloser);
+    EXPECT_TRUE(opened) << "no dialog titled " << Utf8(ExpectedButtonsTexts().title);
+}
+
 // Its children in tab order, as the user meets them: each input's label and
 // list, the note, Defaults, OK and Cancel.
 TEST_F(WorldwideTest, TheMouseButtonsDialogAndItsMenuItemReadInTheDisplayLanguage)

@@ -109,7 +109,7 @@ inline constexpr ButtonsDialogTexts japaneseButtonsTexts = {
 };
 
 inline constexpr ButtonsDialogTexts englishButtonsTexts = {
-    L"&Mouse buttons...",
+    L"Mouse &buttons...",
     L"Mouse buttons",
     {L"Middle button", L"Back button", L"Forward button", L"Tilt the wheel left",
      L"Tilt the wheel right"},
