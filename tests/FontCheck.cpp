@@ -42,11 +42,21 @@ std::wstring FaceRequested(HFONT font)
     return logFont.lfFaceName;
 }
 
+// The family of the font file that draws the text: GetTextFace gives back
+// the name asked for when a substitute stands in for it.
 std::wstring FaceDrawnWith(HDC dc)
 {
-    wchar_t face[LF_FACESIZE] = L"";
-    GetTextFaceW(dc, LF_FACESIZE, face);
-    return face;
+    UINT size = GetOutlineTextMetricsW(dc, 0, NULL);
+    if (size == 0) {
+        wchar_t face[LF_FACESIZE] = L"";
+        GetTextFaceW(dc, LF_FACESIZE, face);
+        return face;
+    }
+    std::vector<BYTE> buffer(size);
+    auto* metrics = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
+    GetOutlineTextMetricsW(dc, size, metrics);
+    return reinterpret_cast<const wchar_t*>(buffer.data() +
+                                            reinterpret_cast<UINT_PTR>(metrics->otmpFamilyName));
 }
 
 // Every character of the text that is drawn (line breaks are not) has a
@@ -129,18 +139,16 @@ void CheckSystemFonts(const UserTexts& texts, const ButtonsDialogTexts& buttons,
     DeleteObject(message);
 }
 
-// The caption buttons and the menus' check marks and arrows are Marlett's
-// glyphs: another face draws them as the letters "0 1 r".
-void CheckMarlett()
+// The font asked for by that name is drawn with the family named.
+void ExpectDrawnWith(const wchar_t* name, BYTE charset, const wchar_t* family, const char* use)
 {
-    HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SYMBOL_CHARSET, 0, 0, 0, 0,
-                             L"Marlett");
+    HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset, 0, 0, 0, 0, name);
     HDC dc = CreateCompatibleDC(NULL);
     HGDIOBJ previous = SelectObject(dc, font);
     std::wstring face = FaceDrawnWith(dc);
-    if (face != L"Marlett")
-        Report("the font \"Marlett\" of the caption buttons and the menus' marks is drawn with \"" +
-               Utf8(face) + "\"");
+    if (face != family)
+        Report("the font \"" + Utf8(name) + "\" of " + use + " is drawn with \"" + Utf8(face) +
+               "\", not with \"" + Utf8(family) + "\"");
     SelectObject(dc, previous);
     DeleteDC(dc);
     DeleteObject(font);
@@ -192,7 +200,12 @@ int main()
     if (GetACP() == 932)
         CheckSystemFonts(japaneseTexts, japaneseButtonsTexts, ("in Japanese " + in).c_str());
     CheckSystemFonts(englishTexts, englishButtonsTexts, ("in English " + in).c_str());
-    CheckMarlett();
+    // The caption buttons and the menus' check marks and arrows are
+    // Marlett's glyphs: another face draws them as the letters "0 1 r".
+    ExpectDrawnWith(L"Marlett", SYMBOL_CHARSET, L"Marlett", "the caption buttons and the menus' marks");
+    // Outside Japan the English dialog's "MS Shell Dlg" is Tahoma, which a
+    // test measuring its labels must measure.
+    if (GetACP() != 932) ExpectDrawnWith(L"MS Shell Dlg", DEFAULT_CHARSET, L"Tahoma", "the English dialogs");
     FreeLibrary(module);
     if (problems > 0)
         fprintf(stderr, "Install the packages fonts-wine and fonts-ipafont-gothic (./scripts/test "
