@@ -24,6 +24,15 @@ protected:
         }
     }
 
+    // Loads the plug-in beside a file with every setting on and roles that
+    // are not the defaults.
+    void LoadBesideAFileOfItsOwn()
+    {
+        WriteAllOn();
+        WriteRoles("32100");
+        ASSERT_TRUE(plugin.Load());
+    }
+
     // Starts the plug-in; how long the start took.
     DWORD TimedStart()
     {
@@ -174,9 +183,7 @@ TEST_F(SettingsLockTest, OkAndExitUnderALockThatOutlastsTheRetryWriteNothingAndD
 // the one change the user made over what it holds.
 TEST_F(SettingsLockTest, OkAfterALockedStartKeepsEveryValueTheUserDidNotChange)
 {
-    WriteAllOn();
-    WriteRoles("32100");
-    ASSERT_TRUE(plugin.Load());
+    LoadBesideAFileOfItsOwn();
     {
         FileLock lock(plugin.IniPath());
         TimedStart();
@@ -197,9 +204,7 @@ TEST_F(SettingsLockTest, OkAfterALockedStartKeepsEveryValueTheUserDidNotChange)
 // the user changed, once the lock has gone, at the latest at the exit.
 TEST_F(SettingsLockTest, OkOnAFileThatStillCannotBeReadWritesOnlyTheChanges)
 {
-    WriteAllOn();
-    WriteRoles("32100");
-    ASSERT_TRUE(plugin.Load());
+    LoadBesideAFileOfItsOwn();
     {
         FileLock lock(plugin.IniPath());
         TimedStart();
@@ -223,9 +228,7 @@ class UnwrittenChoiceTest : public SettingsLockTest, public testing::WithParamIn
 TEST_P(UnwrittenChoiceTest, IsShownAgainAndWrittenAtTheExit)
 {
     bool lockedStart = GetParam();
-    WriteAllOn();
-    WriteRoles("32100");
-    ASSERT_TRUE(plugin.Load());
+    LoadBesideAFileOfItsOwn();
     if (lockedStart) {
         FileLock lock(plugin.IniPath());
         TimedStart();
@@ -276,10 +279,8 @@ TEST_F(SettingsLockTest, TheFileIsLeftFreeAfterTheStartAndAfterEachWrite)
     takeExclusively("the start");
     ASSERT_NE(OpenSetup(), nullptr);
     takeExclusively("opening the setup");
-    SendMessageW(dialog, WM_SYSCOMMAND, 0x0100, 0);  // the "Mouse buttons" item
-    std::vector<HWND> buttons = ThreadDialogsTitled(japaneseButtonsTexts.title);
-    ASSERT_EQ(buttons.size(), 1u);
-    ClickOn(GetDlgItem(buttons[0], IDOK));
+    ASSERT_NE(OpenButtons(), nullptr);  // from the setup dialog's system menu
+    ClickInButtons(IDOK);
     takeExclusively("the Mouse buttons dialog's OK");
     Click(IDOK);
     takeExclusively("the setup's OK");
