@@ -74,6 +74,21 @@ TEST_F(SetupDialogTest, EachCloseIsFollowedByANewDialogAndLeavesNoWindowBehind)
     EXPECT_NE(OpenSetup(), nullptr);
 }
 
+// As in a mail client, the keyboard focus is back where the user left it in
+// the client's main window once the dialog has closed, whichever way.
+TEST_F(SetupDialogTest, AfterTheDialogClosesTheFocusIsBackInTheMailList)
+{
+    StartWith({"1", "0", "0", "0"});
+    SetFocus(StandInMailList());
+    for (int way : {IDOK, IDCANCEL}) {
+        ASSERT_NE(OpenSetup(), nullptr);
+        ASSERT_NE(GetFocus(), StandInMailList());
+        Click(way);
+        EXPECT_TRUE(PumpUntil([] { return GetFocus() == StandInMailList(); }))
+            << (way == IDOK ? "after OK" : "after Cancel");
+    }
+}
+
 // Enabling rules ------------------------------------------------------------
 
 TEST_F(SetupDialogTest, TheTriggersFollowTheNextUnreadBoxKeepingTheirStates)
