@@ -94,6 +94,44 @@ INSTANTIATE_TEST_SUITE_P(EveryInputInEveryRole, ButtonRoleTest,
                                     roleNames[row.param.role];
                          });
 
+// While another program's window is in front, an input over the client's
+// main window is the client's whatever its role: the click that brings the
+// client to the front must reach it.
+class BehindAnotherWindowTest : public ButtonRoleTest {};
+
+TEST_P(BehindAnotherWindowTest, AnInputOverTheMainWindowPassesUntouched)
+{
+    Start({true, 0, true, false});
+    buttonRoles = defaultButtonRoles;
+    buttonRoles.of[GetParam().input] = GetParam().role;
+    HWND other = CreateOtherTopLevelWindow();
+    BringToFront(other);
+    ASSERT_EQ(GetForegroundWindow(), other);
+    MoveCursorOver(MailList());
+    ASSERT_EQ(WindowFromPoint([] { POINT p; GetCursorPos(&p); return p; }()), MailList())
+        << "the list is not under the other window";
+    StandInResetRecords();
+    int arrivals = chain.MouseMessages(Arrival());
+
+    SendTheInput();
+
+    EXPECT_EQ(chain.MouseMessages(Arrival()) - arrivals, 1) << "passed on";
+    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(StandInNextUnreadCalls(), 0);
+    DestroyWindow(other);
+}
+
+INSTANTIATE_TEST_SUITE_P(SideButtonsAndTiltsInTheRolesThatAct, BehindAnotherWindowTest,
+                         testing::Values(RoleCase{backButton, roleBackButton},
+                                         RoleCase{backButton, roleNextUnread},
+                                         RoleCase{forwardButton, roleForwardButton},
+                                         RoleCase{tiltLeft, roleBackButton},
+                                         RoleCase{tiltRight, roleNextUnread}),
+                         [](const testing::TestParamInfo<RoleCase>& row) {
+                             return std::string(inputNames[row.param.input]) + "As" +
+                                    roleNames[row.param.role];
+                         });
+
 // A tilted wheel sends a stream of messages; it steps at most once in each
 // 200 ms, as the side buttons' guard allows.
 TEST_F(NavigationTest, AHeldTiltStepsAtMostOnceEach200Ms)
