@@ -2,6 +2,9 @@
 #include "PeImage.h"
 #include "TestFiles.h"
 #include "UserTexts.h"
+#include "Utf.h"
+#include "WinTest.h"
+#include "resources/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +278,47 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{"SetupEnglish", 101, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)},
                     LayoutCase{"ButtonsJapanese", 102, MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT)},
                     LayoutCase{"ButtonsEnglish", 102, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)}),
+    [](const testing::TestParamInfo<LayoutCase>& row) { return std::string(row.param.name); });
+
+// Each input's drop-down list sits on the row of the label that names that
+// input, as the platform lays the dialog out: a user reads the row across.
+class RoleListRowTest : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(RoleListRowTest, EachListSitsOnTheRowOfItsOwnLabel)
+{
+    HMODULE module = LoadLibraryExA(BuiltPluginPath().c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    std::vector<BYTE> bytes = ResourceBytes(module, MAKEINTRESOURCEW(5) /* RT_DIALOG */,
+                                            MAKEINTRESOURCEW(IDD_BUTTONS), GetParam().language);
+    ASSERT_FALSE(bytes.empty());
+    HWND dialog = CreateDialogIndirectParamW(module, reinterpret_cast<const DLGTEMPLATE*>(bytes.data()),
+                                             NULL, InertDialogProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    const ButtonsDialogTexts& texts =
+        PRIMARYLANGID(GetParam().language) == LANG_JAPANESE ? japaneseButtonsTexts : englishButtonsTexts;
+    const int lists[] = {IDC_ROLE_MIDDLE, IDC_ROLE_BACK, IDC_ROLE_FORWARD, IDC_ROLE_TILT_LEFT,
+                         IDC_ROLE_TILT_RIGHT};
+    for (int input = 0; input < 5; ++input) {
+        RECT list;
+        GetWindowRect(GetDlgItem(dialog, lists[input]), &list);
+        HWND label = NULL;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (WideWindowText(child) == texts.inputs[input]) label = child;
+        ASSERT_NE(label, nullptr) << "no label reads " << Utf8(texts.inputs[input]);
+        RECT row;
+        GetWindowRect(label, &row);
+        int middle = (row.top + row.bottom) / 2;
+        EXPECT_TRUE(middle >= list.top && middle < list.bottom)
+            << "the list " << lists[input] << " is not on the row of " << Utf8(texts.inputs[input]);
+    }
+    DestroyWindow(dialog);
+    FreeLibrary(module);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, RoleListRowTest,
+    testing::Values(LayoutCase{"Japanese", IDD_BUTTONS, MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT)},
+                    LayoutCase{"English", IDD_BUTTONS, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)}),
     [](const testing::TestParamInfo<LayoutCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
