@@ -228,4 +228,34 @@ TEST_F(ButtonsDialogTest, TheSetupsOkAndTheExitLeaveTheButtonsAlone)
     EXPECT_EQ(FileRoles(), "---x-");
 }
 
+// Once the Mouse buttons dialog has come and gone, the setup dialog still
+// takes its keys: Tab moves its focus, Esc cancels it, Enter presses its OK.
+class SetupKeysAfterTheButtonsDialogTest : public ButtonsDialogTest,
+                                           public testing::WithParamInterface<bool> {};
+
+TEST_P(SetupKeysAfterTheButtonsDialogTest, TabEnterAndEscStillWork)
+{
+    bool enter = GetParam();
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NE(OpenButtons(), nullptr);
+    ClickInButtons(IDCANCEL);
+    ASSERT_FALSE(IsWindow(buttons));
+    ASSERT_TRUE(PumpUntil([this] { return GetActiveWindow() == dialog; }));
+    HWND first = GetFocus();
+    ASSERT_TRUE(IsChild(dialog, first));
+
+    SendKeyChord({VK_TAB});
+    EXPECT_TRUE(PumpUntil([&] { return GetFocus() != first; })) << "Tab";
+    Click(IDC_NEXT_UNREAD);  // on: now off
+    SendKeyChord({static_cast<WORD>(enter ? VK_RETURN : VK_ESCAPE)});
+
+    EXPECT_TRUE(PumpUntil([this] { return !IsWindow(dialog); })) << (enter ? "Enter" : "Esc");
+    EXPECT_EQ(Ini("send_ctrlspace"), enter ? "0" : "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(EnterOrEsc, SetupKeysAfterTheButtonsDialogTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return row.param ? "Enter" : "Esc";
+                         });
+
 }  // namespace
