@@ -1,28 +1,38 @@
 // Mouse input over a popup of the client (a menu, a drop-down list, a
 // tooltip) is the popup's, even while the main window is in front.
 #include "NavigationFixture.h"
+#include "settings/ButtonRoles.h"
 
 namespace {
 
-enum class Click { middle, backButton };
+enum class Click { middle, backButton, tilt };
 
 class ClickOverPopupTest : public NavigationTest, public testing::WithParamInterface<Click> {
 protected:
     void SendTheClick()
     {
-        if (GetParam() == Click::middle) {
-            SendMiddleClicks(1);
-        } else {
-            SendSideClick(XBUTTON1);
+        switch (GetParam()) {
+        case Click::middle: SendMiddleClicks(1); break;
+        case Click::backButton: SendSideClick(XBUTTON1); break;
+        case Click::tilt: SendTilt(-WHEEL_DELTA); break;
         }
         SendSentinel();
     }
-    UINT Release() const { return GetParam() == Click::middle ? WM_MBUTTONUP : WM_XBUTTONUP; }
+    UINT Release() const
+    {
+        switch (GetParam()) {
+        case Click::middle: return WM_MBUTTONUP;
+        case Click::backButton: return WM_XBUTTONUP;
+        default: return WM_MOUSEHWHEEL;
+        }
+    }
 };
 
 TEST_P(ClickOverPopupTest, PassesUntouchedAndActsOnNothingUntilThePopupGoes)
 {
     Start({true, 0, true, false});
+    buttonRoles = defaultButtonRoles;
+    buttonRoles.of[tiltLeft] = roleBackButton;  // tilting left moves as the back button
     HWND popup = CreatePopupOver(MailList());
     MoveCursorOver(popup);
     ASSERT_EQ(GetForegroundWindow(), StandInMainWindow()) << "the popup took no activation";
@@ -47,10 +57,27 @@ TEST_P(ClickOverPopupTest, PassesUntouchedAndActsOnNothingUntilThePopupGoes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MiddleAndSideButton, ClickOverPopupTest,
-                         testing::Values(Click::middle, Click::backButton),
+INSTANTIATE_TEST_SUITE_P(MiddleSideButtonAndTilt, ClickOverPopupTest,
+                         testing::Values(Click::middle, Click::backButton, Click::tilt),
                          [](const testing::TestParamInfo<Click>& row) {
-                             return row.param == Click::middle ? "Middle" : "BackButton";
+                             return row.param == Click::middle       ? "Middle"
+                                    : row.param == Click::backButton ? "BackButton"
+                                                                     : "TiltLeft";
                          });
+
+// A tilt message without a delta tilts nowhere: it is the client's.
+TEST_F(NavigationTest, ATiltWithoutADeltaPassesUntouched)
+{
+    Start(SideButtonsOn());
+    buttonRoles = defaultButtonRoles;
+    buttonRoles.of[tiltLeft] = roleBackButton;
+    buttonRoles.of[tiltRight] = roleForwardButton;
+
+    SendTilt(0);
+    SendSentinel();
+
+    EXPECT_EQ(chain.MouseMessages(WM_MOUSEHWHEEL), 1) << "passed on";
+    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+}
 
 }  // namespace
