@@ -258,4 +258,26 @@ INSTANTIATE_TEST_SUITE_P(EnterOrEsc, SetupKeysAfterTheButtonsDialogTest, testing
                              return row.param ? "Enter" : "Esc";
                          });
 
+// The setup dialog is enabled again before the Mouse buttons dialog goes, so
+// that the activation comes back to it, not to the client's main window.
+class BackToTheSetupTest : public ButtonsDialogTest, public testing::WithParamInterface<int> {};
+
+TEST_P(BackToTheSetupTest, TheSetupDialogIsTheActiveWindowAgain)
+{
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NE(OpenButtons(), nullptr);
+
+    ClickInButtons(GetParam());
+
+    ASSERT_FALSE(IsWindow(buttons));
+    EXPECT_TRUE(PumpUntil([this] { return GetActiveWindow() == dialog; }))
+        << "the active window is " << WindowText(GetActiveWindow());
+    EXPECT_EQ(GetForegroundWindow(), dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(OkOrCancel, BackToTheSetupTest, testing::Values(IDOK, IDCANCEL),
+                         [](const testing::TestParamInfo<int>& row) {
+                             return row.param == IDOK ? "Ok" : "Cancel";
+                         });
+
 }  // namespace
