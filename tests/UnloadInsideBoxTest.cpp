@@ -146,4 +146,32 @@ TEST_F(SetupDialogTest, AfterAWarningThePlugInStaysUntilTheClientUnloadsIt)
     EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll"), nullptr) << "the box's hold was let go";
 }
 
+// Boxes nest: a warning of the setup dialog opened from inside the start's
+// box, and the client exits inside the inner one. Every hold is let go once
+// both have closed, and the module goes.
+TEST_F(SetupDialogTest, AnExitInsideNestedBoxesUnloadsThePlugIn)
+{
+    AccessViolationCounter violations;
+    ASSERT_TRUE(plugin.Load());
+    StandInFailWindowHandles(true);
+    int opened = 0;
+    boxes.WhileOpen([&] {
+        if (opened++ == 0) {
+            ASSERT_NE(OpenSetup(), nullptr);
+            Click(IDC_SIDE_UPDOWN);  // the side-button warning, inside the start's box
+        } else {
+            EXPECT_EQ(plugin.OnExit(), 0);
+            plugin.Unload();
+        }
+    });
+
+    EXPECT_EQ(plugin.OnStart(), 0);
+    PumpUntil([] { return GetModuleHandleA("bkPalvenor.dll") == NULL; });
+
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll"), nullptr) << "a reference of a box was kept";
+    EXPECT_TRUE(ThreadWindowsOfClass("#32770").empty()) << "a window of the plug-in was left";
+    EXPECT_EQ(violations.Count(), 0);
+}
+
 }  // namespace

@@ -444,6 +444,9 @@ const int messageBoxTextId = 0xFFFF;
 std::vector<CapturedBox> capturedBoxes;
 std::function<void()> whileBoxOpen;
 UINT_PTR catcherTimer;
+// The boxes whose action runs now: an action that pumps messages lets the
+// timer tick inside it, and the box is still there, not yet read again.
+std::vector<HWND> boxesInAction;
 
 HICON FindIcon(HWND box)
 {
@@ -463,6 +466,8 @@ BOOL CALLBACK CatchIfMessageBox(HWND window, LPARAM)
     HWND textControl = GetDlgItem(window, messageBoxTextId);
     if (lstrcmpA(className, "#32770") != 0 || !textControl || !IsWindowVisible(window))
         return TRUE;
+    for (HWND inAction : boxesInAction)
+        if (inAction == window) return TRUE;
     CapturedBox box;
     box.caption = WindowText(window);
     box.text = WindowText(textControl);
@@ -472,7 +477,11 @@ BOOL CALLBACK CatchIfMessageBox(HWND window, LPARAM)
     box.owner = GetWindow(window, GW_OWNER);
     box.icon = FindIcon(window);
     capturedBoxes.push_back(box);
-    if (whileBoxOpen) whileBoxOpen();
+    if (whileBoxOpen) {
+        boxesInAction.push_back(window);
+        whileBoxOpen();
+        boxesInAction.pop_back();
+    }
     // Hidden at once, so that the next tick does not read it again before
     // the box's own loop has taken the IDOK.
     ShowWindow(window, SW_HIDE);
