@@ -43,6 +43,24 @@ TEST_F(SettingsReadOnlyTest, AReadOnlyFileKeepsItsValuesAndTheChangeLastsTheSess
     SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// A write that the platform refuses is not a lock: it is not tried again,
+// and nothing waits for it.
+TEST_F(SettingsReadOnlyTest, ARefusedWriteIsNotWaitedFor)
+{
+    std::string ini = scratch.File("bkPalvenor.ini");
+    WriteIniValue(ini, "send_ctrlspace", "1");
+    ASSERT_TRUE(SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_READONLY));
+    UseSettingsFile(ini);
+    LoadSettings();
+
+    DWORD begin = GetTickCount();
+    ChangeAndSave(PluginSettings{false, 1, true, true});
+    DWORD saveMs = GetTickCount() - begin;
+
+    EXPECT_LT(saveMs, 200u) << "a lock would be waited for half a second";
+    SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 // A folder the user may read but not write, made so by the script that runs
 // this program.
 std::string LockedFolder()
