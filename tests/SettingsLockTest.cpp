@@ -200,6 +200,22 @@ TEST_F(SettingsLockTest, OkAfterALockedStartKeepsEveryValueTheUserDidNotChange)
     EXPECT_EQ(FileRoles(), "32110");
 }
 
+// The file locked through the start and the setup's opening, and freed
+// since: the Mouse buttons dialog reads it before it shows the roles.
+TEST_F(SettingsLockTest, TheMouseButtonsDialogShowsTheRolesOfAFileFreedSinceTheSetupOpened)
+{
+    LoadBesideAFileOfItsOwn();
+    {
+        FileLock lock(plugin.IniPath());
+        TimedStart();
+        ASSERT_NE(OpenSetup(), nullptr) << "the file is still locked when the setup opens";
+    }
+
+    ASSERT_NE(OpenButtons(), nullptr);
+
+    EXPECT_EQ(Roles(), "32100");
+}
+
 // A file that still cannot be read when OK is clicked gets only the values
 // the user changed, once the lock has gone, at the latest at the exit.
 TEST_F(SettingsLockTest, OkOnAFileThatStillCannotBeReadWritesOnlyTheChanges)

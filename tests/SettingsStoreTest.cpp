@@ -1,3 +1,4 @@
+#include "FileLock.h"
 #include "IniFile.h"
 #include "SettingsFile.h"
 #include "TestFiles.h"
@@ -247,6 +248,24 @@ INSTANTIATE_TEST_SUITE_P(NotARoleFrom0To3, InvalidRoleTest,
                                          "000000000000000000000000000000000000000000000000000000000"
                                          "000000000000000000000000000000000000000000000000000000000"
                                          "0000000000000000000000000000000000000000000000000000000002"));
+
+// A file that cannot be read at the start leaves the defaults, for the roles
+// as for the four settings, whatever memory held before.
+TEST_F(SettingsFileTest, AfterAFailedReadTheRolesAreTheDefaultsAsTheSettingsAre)
+{
+    UseSettingsFile(Ini());
+    WriteIniValue(Ini(), "buttons", "middle", "3");
+    pluginSettings = PluginSettings{false, 1, true, true};
+    buttonRoles = ButtonRoles{{0, 0, 0, 3, 3}};
+    {
+        FileLock lock(Ini());
+        LoadSettings();
+    }
+
+    EXPECT_FALSE(settingsLoaded);
+    EXPECT_EQ(pluginSettings, (PluginSettings{true, 0, false, false}));
+    EXPECT_EQ(buttonRoles, (ButtonRoles{{1, 2, 3, 0, 0}}));
+}
 
 // A value is read whole, however many digits it has.
 TEST_F(SettingsFileTest, ARoleIsReadWhole)
