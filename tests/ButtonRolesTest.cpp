@@ -9,9 +9,19 @@ namespace {
 const char* const inputNames[] = {"Middle", "Back", "Forward", "TiltLeft", "TiltRight"};
 const char* const roleNames[] = {"Nothing", "NextUnread", "LikeBack", "LikeForward"};
 
+// What the client sees of one input.
+struct Outcome {
+    int nextUnreadCalls;
+    int step;       // how far the selection moves down (up when negative)
+    bool passedOn;  // the input reaches later hooks and the window
+};
+
 struct RoleCase {
-    int input;  // a MouseInput
-    int role;   // a ButtonRole
+    MouseInput input;
+    ButtonRole role;
+    PluginSettings switchOn;  // the role's switch on, every other setting off
+    Outcome whenOff;          // with every setting off
+    Outcome whenOn;
 };
 
 class ButtonRoleTest : public NavigationTest, public testing::WithParamInterface<RoleCase> {
@@ -26,6 +36,7 @@ protected:
         case forwardButton: SendSideClick(XBUTTON2); break;
         case tiltLeft: SendTilt(-WHEEL_DELTA); break;
         case tiltRight: SendTilt(WHEEL_DELTA); break;
+        default: break;
         }
         SendSentinel();
     }
@@ -42,13 +53,9 @@ protected:
         }
     }
 
-    // Every setting off but the one switch, which is on or off, and no swap.
-    void StartWithTheSwitch(bool on)
+    void StartWith(PluginSettings settings)
     {
-        int role = GetParam().role;
-        bool nextUnread = on && (role == roleNextUnread || role == roleNothing);
-        bool updown = on && (role == roleBackButton || role == roleForwardButton || role == roleNothing);
-        Start({nextUnread, 0, updown, false});
+        Start(settings);
         buttonRoles = defaultButtonRoles;
         buttonRoles.of[GetParam().input] = GetParam().role;
     }
@@ -56,39 +63,59 @@ protected:
 
 TEST_P(ButtonRoleTest, ActsOnlyWhileItsSwitchIsOnAndIsTheClientsOtherwise)
 {
-    int role = GetParam().role;
+    const PluginSettings allOff = {false, 0, false, false};
     for (bool on : {false, true}) {
         SCOPED_TRACE(on ? "switch on" : "switch off");
-        StartWithTheSwitch(on);
+        const Outcome& expected = on ? GetParam().whenOn : GetParam().whenOff;
+        StartWith(on ? GetParam().switchOn : allOff);
         StandInResetRecords();
         int selection = SelectedIndex(MailList());
         int arrivals = chain.MouseMessages(Arrival());
 
         SendTheInput();
 
-        bool acts = on && role != roleNothing;
-        EXPECT_EQ(StandInNextUnreadCalls(), acts && role == roleNextUnread ? 1 : 0);
-        int step = !acts ? 0 : role == roleBackButton ? +1 : role == roleForwardButton ? -1 : 0;
-        EXPECT_EQ(SelectedIndex(MailList()), selection + step);
-        if (step) {
+        EXPECT_EQ(StandInNextUnreadCalls(), expected.nextUnreadCalls);
+        EXPECT_EQ(SelectedIndex(MailList()), selection + expected.step);
+        if (expected.step) {
             EXPECT_EQ(SelectionCount(MailList()), 1) << "the selection collapsed";
         }
-        // The middle button's release always reaches its window.
-        bool passedOn = !acts || GetParam().input == middleButton;
-        EXPECT_EQ(chain.MouseMessages(Arrival()) - arrivals, passedOn ? 1 : 0) << "passed on";
+        EXPECT_EQ(chain.MouseMessages(Arrival()) - arrivals, expected.passedOn ? 1 : 0) << "passed on";
     }
 }
 
-std::vector<RoleCase> EveryInputInEveryRole()
-{
-    std::vector<RoleCase> cases;
-    for (int input = 0; input < mouseInputCount; ++input)
-        for (int role = 0; role < roleCount; ++role) cases.push_back({input, role});
-    return cases;
-}
+const PluginSettings nextUnreadSwitch = {true, 0, false, false};
+const PluginSettings sideButtonSwitch = {false, 0, true, false};
+const PluginSettings bothSwitches = {true, 0, true, false};
+// With the switch off, nothing acts, and every input is the client's.
+const Outcome untouched = {0, 0, true};
+
+// The middle button's release always reaches its window; the other inputs
+// are the plug-in's once they act. Back moves down, forward up.
+const RoleCase everyInputInEveryRole[] = {
+    {middleButton, roleNothing, bothSwitches, untouched, {0, 0, true}},
+    {middleButton, roleNextUnread, nextUnreadSwitch, untouched, {1, 0, true}},
+    {middleButton, roleBackButton, sideButtonSwitch, untouched, {0, +1, true}},
+    {middleButton, roleForwardButton, sideButtonSwitch, untouched, {0, -1, true}},
+    {backButton, roleNothing, bothSwitches, untouched, {0, 0, true}},
+    {backButton, roleNextUnread, nextUnreadSwitch, untouched, {1, 0, false}},
+    {backButton, roleBackButton, sideButtonSwitch, untouched, {0, +1, false}},
+    {backButton, roleForwardButton, sideButtonSwitch, untouched, {0, -1, false}},
+    {forwardButton, roleNothing, bothSwitches, untouched, {0, 0, true}},
+    {forwardButton, roleNextUnread, nextUnreadSwitch, untouched, {1, 0, false}},
+    {forwardButton, roleBackButton, sideButtonSwitch, untouched, {0, +1, false}},
+    {forwardButton, roleForwardButton, sideButtonSwitch, untouched, {0, -1, false}},
+    {tiltLeft, roleNothing, bothSwitches, untouched, {0, 0, true}},
+    {tiltLeft, roleNextUnread, nextUnreadSwitch, untouched, {1, 0, false}},
+    {tiltLeft, roleBackButton, sideButtonSwitch, untouched, {0, +1, false}},
+    {tiltLeft, roleForwardButton, sideButtonSwitch, untouched, {0, -1, false}},
+    {tiltRight, roleNothing, bothSwitches, untouched, {0, 0, true}},
+    {tiltRight, roleNextUnread, nextUnreadSwitch, untouched, {1, 0, false}},
+    {tiltRight, roleBackButton, sideButtonSwitch, untouched, {0, +1, false}},
+    {tiltRight, roleForwardButton, sideButtonSwitch, untouched, {0, -1, false}},
+};
 
 INSTANTIATE_TEST_SUITE_P(EveryInputInEveryRole, ButtonRoleTest,
-                         testing::ValuesIn(EveryInputInEveryRole()),
+                         testing::ValuesIn(everyInputInEveryRole),
                          [](const testing::TestParamInfo<RoleCase>& row) {
                              return std::string(inputNames[row.param.input]) + "As" +
                                     roleNames[row.param.role];
@@ -101,9 +128,7 @@ class BehindAnotherWindowTest : public ButtonRoleTest {};
 
 TEST_P(BehindAnotherWindowTest, AnInputOverTheMainWindowPassesUntouched)
 {
-    Start({true, 0, true, false});
-    buttonRoles = defaultButtonRoles;
-    buttonRoles.of[GetParam().input] = GetParam().role;
+    StartWith(GetParam().switchOn);
     HWND other = CreateOtherTopLevelWindow();
     BringToFront(other);
     ASSERT_EQ(GetForegroundWindow(), other);
@@ -122,11 +147,11 @@ TEST_P(BehindAnotherWindowTest, AnInputOverTheMainWindowPassesUntouched)
 }
 
 INSTANTIATE_TEST_SUITE_P(SideButtonsAndTiltsInTheRolesThatAct, BehindAnotherWindowTest,
-                         testing::Values(RoleCase{backButton, roleBackButton},
-                                         RoleCase{backButton, roleNextUnread},
-                                         RoleCase{forwardButton, roleForwardButton},
-                                         RoleCase{tiltLeft, roleBackButton},
-                                         RoleCase{tiltRight, roleNextUnread}),
+                         testing::Values(RoleCase{backButton, roleBackButton, bothSwitches, {}, {}},
+                                         RoleCase{backButton, roleNextUnread, bothSwitches, {}, {}},
+                                         RoleCase{forwardButton, roleForwardButton, bothSwitches, {}, {}},
+                                         RoleCase{tiltLeft, roleBackButton, bothSwitches, {}, {}},
+                                         RoleCase{tiltRight, roleNextUnread, bothSwitches, {}, {}}),
                          [](const testing::TestParamInfo<RoleCase>& row) {
                              return std::string(inputNames[row.param.input]) + "As" +
                                     roleNames[row.param.role];
