@@ -44,7 +44,7 @@ protected:
     std::string Roles() const
     {
         std::string roles;
-        for (int input = 0; input < 5; ++input) roles += static_cast<char>('0' + Role(input));
+        for (int input = 0; input < listedInputs; ++input) roles += static_cast<char>('0' + Role(input));
         return roles;
     }
     // The [buttons] section of the file, one digit a key, '-' for an absent key.

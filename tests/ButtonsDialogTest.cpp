@@ -38,8 +38,8 @@ TEST_F(ButtonsDialogTest, OpensOverTheDisabledSetupWithTheRolesInMemoryAndOneAtA
     EXPECT_FALSE(IsWindowEnabled(dialog)) << "the setup waits for it";
     EXPECT_EQ(Roles(), "02303");
     for (int list : roleLists) {
-        ASSERT_EQ(SendDlgItemMessageW(buttons, list, CB_GETCOUNT, 0, 0), 4);
-        for (int role = 0; role < 4; ++role) {
+        ASSERT_EQ(SendDlgItemMessageW(buttons, list, CB_GETCOUNT, 0, 0), offeredRoles);
+        for (int role = 0; role < offeredRoles; ++role) {
             wchar_t item[64] = L"";
             SendDlgItemMessageW(buttons, list, CB_GETLBTEXT, static_cast<WPARAM>(role),
                                 reinterpret_cast<LPARAM>(item));

@@ -5,6 +5,7 @@
 #include "UserTexts.h"
 #include "Utf.h"
 #include "WinTest.h"
+#include "resources/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +194,7 @@ TEST_F(SandboxTest, TheSetupDialogReadsInTheDisplayLanguageOfItsScript)
 
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(WideWindowText(dialog), dialogTitleW);
-    EXPECT_EQ(WideWindowText(GetDlgItem(dialog, 1000)), expected.nextUnread);
+    EXPECT_EQ(WideWindowText(GetDlgItem(dialog, IDC_NEXT_UNREAD)), expected.nextUnread);
     EXPECT_EQ(WideWindowText(GetDlgItem(dialog, IDCANCEL)), expected.cancel);
 }
 
@@ -233,7 +234,7 @@ TEST_P(SandboxWarningTest, ClosingTheClientWhileAWarningIsOpenEndsItNormally)
         SendKeyChord({VK_SPACE});
     } else {
         RECT box;
-        GetWindowRect(GetDlgItem(dialog, 1001), &box);  // the side-button check box
+        GetWindowRect(GetDlgItem(dialog, IDC_SIDE_UPDOWN), &box);
         ClickAt(POINT{box.left + 6, (box.top + box.bottom) / 2});
     }
     ASSERT_NE(WaitForDialog(true), nullptr) << "the side-button warning";

@@ -18,7 +18,7 @@ protected:
     // The roles given, one digit an input, written under [buttons].
     void WriteRoles(const char* roles)
     {
-        for (int input = 0; input < 5; ++input) {
+        for (int input = 0; input < listedInputs; ++input) {
             char role[2] = {roles[input], '\0'};
             WriteIniValue(plugin.IniPath(), "buttons", roleKeys[input], role);
         }

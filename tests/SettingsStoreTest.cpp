@@ -8,6 +8,8 @@
 
 #include <wchar.h>
 
+#include <iterator>
+
 namespace {
 
 // Where the store puts the settings of a module that lies at the path.
@@ -211,7 +213,8 @@ TEST_F(SettingsFileTest, EachButtonKeyIsReadIntoItsInput)
 {
     UseSettingsFile(Ini());
     const char* const values[] = {"2", "3", "1", "1", "2"};
-    for (int input = 0; input < 5; ++input) WriteIniValue(Ini(), "buttons", roleKeys[input], values[input]);
+    for (size_t input = 0; input < std::size(roleKeys); ++input)
+        WriteIniValue(Ini(), "buttons", roleKeys[input], values[input]);
 
     LoadSettings();
 

@@ -298,7 +298,7 @@ TEST_P(RoleListRowTest, EachListSitsOnTheRowOfItsOwnLabel)
         PRIMARYLANGID(GetParam().language) == LANG_JAPANESE ? japaneseButtonsTexts : englishButtonsTexts;
     const int lists[] = {IDC_ROLE_MIDDLE, IDC_ROLE_BACK, IDC_ROLE_FORWARD, IDC_ROLE_TILT_LEFT,
                          IDC_ROLE_TILT_RIGHT};
-    for (int input = 0; input < 5; ++input) {
+    for (int input = 0; input < listedInputs; ++input) {
         RECT list;
         GetWindowRect(GetDlgItem(dialog, lists[input]), &list);
         HWND label = NULL;

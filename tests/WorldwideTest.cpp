@@ -93,7 +93,7 @@ protected:
         EXPECT_EQ(plugin.OnStart(), 0);
         setup = OpenSetup(plugin);
         if (!setup) return NULL;
-        SendMessageW(setup, WM_SYSCOMMAND, 0x0100, 0);
+        SendMessageW(setup, WM_SYSCOMMAND, IDM_MOUSE_BUTTONS, 0);
         std::vector<HWND> found = ThreadDialogsTitled(title);
         EXPECT_EQ(found.size(), 1u) << "a dialog titled " << Utf8(title);
         return found.empty() ? NULL : found[0];
@@ -317,7 +317,7 @@ TEST_F(WorldwideTest, TheMouseButtonsDialogAndItsMenuItemReadInTheDisplayLanguag
     HWND buttons = OpenMouseButtons(plugin, ExpectedButtonsTexts().title);
     ASSERT_NE(buttons, nullptr);
     wchar_t item[64] = L"";
-    GetMenuStringW(GetSystemMenu(setup, FALSE), 0x0100, item, 64, MF_BYCOMMAND);
+    GetMenuStringW(GetSystemMenu(setup, FALSE), IDM_MOUSE_BUTTONS, item, 64, MF_BYCOMMAND);
     EXPECT_EQ(std::wstring(item), ExpectedButtonsTexts().menuItem);
 
     HWND child = GetWindow(buttons, GW_CHILD);
@@ -326,22 +326,24 @@ TEST_F(WorldwideTest, TheMouseButtonsDialogAndItsMenuItemReadInTheDisplayLanguag
         child = current ? GetWindow(current, GW_HWNDNEXT) : NULL;
         return current;
     };
-    for (int input = 0; input < 5; ++input) {
+    const int lists[] = {IDC_ROLE_MIDDLE, IDC_ROLE_BACK, IDC_ROLE_FORWARD, IDC_ROLE_TILT_LEFT,
+                         IDC_ROLE_TILT_RIGHT};
+    for (int input = 0; input < listedInputs; ++input) {
         EXPECT_EQ(WideWindowText(next()), ExpectedButtonsTexts().inputs[input]);
         HWND list = next();
-        EXPECT_EQ(GetDlgCtrlID(list), 1101 + input);
-        ASSERT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 4);
-        for (int role = 0; role < 4; ++role) {
+        EXPECT_EQ(GetDlgCtrlID(list), lists[input]);
+        ASSERT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), offeredRoles);
+        for (int role = 0; role < offeredRoles; ++role) {
             wchar_t text[64] = L"";
             SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(role), reinterpret_cast<LPARAM>(text));
             EXPECT_EQ(std::wstring(text), ExpectedButtonsTexts().roles[role]);
         }
     }
     HWND note = next();
-    EXPECT_EQ(GetDlgCtrlID(note), 1106);
+    EXPECT_EQ(GetDlgCtrlID(note), IDC_BUTTONS_NOTE);
     EXPECT_EQ(WideWindowText(note), ExpectedButtonsTexts().note);
     HWND defaults = next();
-    EXPECT_EQ(GetDlgCtrlID(defaults), 1110);
+    EXPECT_EQ(GetDlgCtrlID(defaults), IDC_BUTTONS_DEFAULTS);
     EXPECT_EQ(WideWindowText(defaults), ExpectedButtonsTexts().defaults);
     EXPECT_EQ(WideWindowText(next()), ExpectedButtonsTexts().ok);
     EXPECT_EQ(WideWindowText(next()), ExpectedButtonsTexts().cancel);

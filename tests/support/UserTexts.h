@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <type_traits>
+
 // The setup dialog's title, the same in both languages.
 inline constexpr char dialogTitle[] = "bkPalvenor Ver 2.0";
 inline constexpr wchar_t dialogTitleW[] = L"bkPalvenor Ver 2.0";
@@ -96,6 +98,10 @@ struct ButtonsDialogTexts {
     // Each list's items, in the order of the roles' numbers 0 to 3.
     const wchar_t* roles[4];
 };
+
+// How many inputs the dialog lists, and how many roles each list offers.
+inline constexpr int listedInputs = std::extent<decltype(ButtonsDialogTexts::inputs)>::value;
+inline constexpr int offeredRoles = std::extent<decltype(ButtonsDialogTexts::roles)>::value;
 
 inline constexpr ButtonsDialogTexts japaneseButtonsTexts = {
     L"マウスのボタン(&B)...",
