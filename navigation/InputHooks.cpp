@@ -191,9 +191,9 @@ ENTRY_BODY LRESULT CALLBACK HandleKeyboardInput(int code, WPARAM wParam, LPARAM 
     return CallNextHookEx(keyboardHook, code, wParam, lParam);
 }
 
-// The actions call the client, which may run a modal loop of its own (a box
-// of its own, say) in which the user reaches the setup dialog and its
-// warnings: the hooks are entry points too. What they return after a release
-// matters little, the module and its hooks being gone: 0 lets the input on.
+// The actions call the client, which may end the plug-in inside the call, or
+// run a modal loop of its own in which the user reaches the setup dialog and
+// its warnings: the hooks are entry points too. Their answer, the input
+// consumed or passed on, holds after a release as well.
 ENTRY_RELEASING_HELD_MODULE(MouseHookProc, HandleMouseInput, 12, ENTRY_RESULT_OF_BODY);
 ENTRY_RELEASING_HELD_MODULE(KeyboardHookProc, HandleKeyboardInput, 12, ENTRY_RESULT_OF_BODY);

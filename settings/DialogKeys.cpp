@@ -49,7 +49,7 @@ ENTRY_BODY LRESULT CALLBACK HandDialogKey(int code, WPARAM removal, LPARAM lPara
 
 // IsDialogMessage calls the dialog procedure, which may show a warning; the
 // platform ignores what a WH_GETMESSAGE hook returns.
-ENTRY_RELEASING_HELD_MODULE(DialogKeysHookProc, HandDialogKey, 12, ENTRY_RESULT_OF_BODY);
+ENTRY_RELEASING_HELD_MODULE(DialogKeysHookProc, HandDialogKey, 12, ENTRY_RESULT_ZERO);
 // Defined in assembly by the line above.
 extern "C" LRESULT CALLBACK DialogKeysHookProc(int code, WPARAM removal, LPARAM lParam);
 
