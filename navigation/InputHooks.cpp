@@ -12,9 +12,9 @@ namespace {
 HHOOK mouseHook;
 HHOOK keyboardHook;
 
-// Whether the last press of each side button (XBUTTON1, XBUTTON2) was the
-// plug-in's, so that its release is swallowed too.
-bool sideButtonClaimed[2];
+// Whether the last press of each side button was the plug-in's, so that its
+// release is swallowed too; indexed by MouseInput.
+bool sideButtonClaimed[mouseInputCount];
 
 // Keystroke flags of a keyboard hook's lParam.
 const LPARAM keyReleasedBit = static_cast<LPARAM>(1UL << 31);  // transition state
@@ -30,14 +30,16 @@ void Unhook(HHOOK& hook)
 // The mouse software sends Alt+Left for the back button and Alt+Right for the
 // forward button: back moves the list down, unless the side buttons are
 // swapped, and forward the other way.
-bool MovesUp(int role)
+bool MovesUp(ButtonRole role)
 {
     return role == roleBackButton ? pluginSettings.send_updown_reverse
                                   : !pluginSettings.send_updown_reverse;
 }
 
 // Runs the action a key press stands for. True when the key counts as
-// handled, so that the hooks after this one do not see it.
+// handled, so that the hooks after this one do not see it: Backspace
+// whenever it is a trigger, whatever became of it, and Alt+Left or
+// Alt+Right as their action's outcome says.
 bool HandleKeyPress(WPARAM key, LPARAM flags)
 {
     switch (key) {
@@ -46,20 +48,23 @@ bool HandleKeyPress(WPARAM key, LPARAM flags)
         AdvanceToNextUnread(true);
         return true;
     case VK_LEFT:
-        return (flags & altHeldBit) && SendListKey(MovesUp(roleBackButton), true);
+        return (flags & altHeldBit) && IsInputConsumed(SendListKey(MovesUp(roleBackButton), true));
     case VK_RIGHT:
-        return (flags & altHeldBit) && SendListKey(MovesUp(roleForwardButton), true);
+        return (flags & altHeldBit) &&
+               IsInputConsumed(SendListKey(MovesUp(roleForwardButton), true));
     default:
         return false;
     }
 }
 
 // Whether a mouse message is for the client's main window or one of its
-// children, rather than a menu, a drop-down list, a tooltip or another window
-// of the client, which are top-level windows of their own.
+// children while that window is in front, rather than for a menu, a
+// drop-down list, a tooltip or another window of the client, which are
+// top-level windows of their own.
 bool IsForMainWindow(LPARAM lParam)
 {
-    return IsInMainWindow(reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd);
+    return IsInMainWindow(reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd) &&
+           IsMainWindowInFront();
 }
 
 // The high word of a mouse message's data: the side button, or the wheel's
@@ -69,32 +74,32 @@ WORD MouseDataHighWord(LPARAM lParam)
     return HIWORD(reinterpret_cast<const MOUSEHOOKSTRUCTEX*>(lParam)->mouseData);
 }
 
-// Runs what the user chose for the input. True when the input is the
-// plug-in's, to be kept from the client: its role's switch is on, and it was
-// for the main window while that is in front, whether the action ran or its
-// guard held it back.
-bool PerformRole(MouseInput input, bool forMainWindow)
+// Runs what the user chose for the input.
+ActionOutcome PerformRole(MouseInput input, bool forMainWindow)
 {
-    int role = buttonRoles.of[input];
+    ButtonRole role = buttonRoles.of[input];
     switch (role) {
-    case roleNextUnread:
-        if (!pluginSettings.send_ctrlspace) return false;
-        AdvanceToNextUnread(forMainWindow);
-        return forMainWindow && IsMainWindowInFront();
+    case roleNextUnread: return AdvanceToNextUnread(forMainWindow);
     case roleBackButton:
-    case roleForwardButton:
-        return SendListKey(MovesUp(role), forMainWindow) && forMainWindow && IsMainWindowInFront();
-    default:
-        return false;
+    case roleForwardButton: return SendListKey(MovesUp(role), forMainWindow);
+    default: return actionOff;
     }
 }
 
-// Which side button a mouse message is about: 0 for XBUTTON1 (back), 1 for
-// XBUTTON2 (forward), -1 for any other button number.
-int SideButtonIndex(LPARAM lParam)
+// The input is the plug-in's, to be kept from the client, when its role's
+// switch is on and it was for the main window in front, whether the action
+// ran or its guard held it back.
+bool ClaimInput(MouseInput input, LPARAM lParam)
+{
+    return IsInputConsumed(PerformRole(input, IsForMainWindow(lParam)));
+}
+
+// Which side button a mouse message is about: the back or the forward
+// button, or mouseInputCount for any other button number.
+MouseInput SideButtonOf(LPARAM lParam)
 {
     WORD button = MouseDataHighWord(lParam);
-    return button == XBUTTON1 ? 0 : button == XBUTTON2 ? 1 : -1;
+    return button == XBUTTON1 ? backButton : button == XBUTTON2 ? forwardButton : mouseInputCount;
 }
 
 // A side button acts on its press. The decision is made at the press and
@@ -104,17 +109,16 @@ int SideButtonIndex(LPARAM lParam)
 // falls inside the guard that an earlier one started.
 bool ClaimSideButtonPress(LPARAM lParam)
 {
-    int button = SideButtonIndex(lParam);
-    if (button < 0) return false;
-    sideButtonClaimed[button] =
-        PerformRole(button == 0 ? backButton : forwardButton, IsForMainWindow(lParam));
+    MouseInput button = SideButtonOf(lParam);
+    if (button == mouseInputCount) return false;
+    sideButtonClaimed[button] = ClaimInput(button, lParam);
     return sideButtonClaimed[button];
 }
 
 bool ClaimSideButtonRelease(LPARAM lParam)
 {
-    int button = SideButtonIndex(lParam);
-    if (button < 0 || !sideButtonClaimed[button]) return false;
+    MouseInput button = SideButtonOf(lParam);
+    if (button == mouseInputCount || !sideButtonClaimed[button]) return false;
     sideButtonClaimed[button] = false;
     return true;
 }
@@ -124,7 +128,7 @@ bool ClaimTilt(LPARAM lParam)
 {
     short delta = static_cast<short>(MouseDataHighWord(lParam));
     if (delta == 0) return false;
-    return PerformRole(delta < 0 ? tiltLeft : tiltRight, IsForMainWindow(lParam));
+    return ClaimInput(delta < 0 ? tiltLeft : tiltRight, lParam);
 }
 
 }  // namespace
@@ -158,7 +162,7 @@ ENTRY_BODY LRESULT CALLBACK HandleMouseInput(int code, WPARAM wParam, LPARAM lPa
             // The click goes on to the later hooks, whatever the role, and
             // what they answer stands: nonzero from a mouse hook swallows
             // the message.
-            PerformRole(middleButton, IsForMainWindow(lParam));
+            ClaimInput(middleButton, lParam);
             break;
         // A quick second press of the same button over a window whose class
         // has CS_DBLCLKS, as the mail list's has, arrives as a double click.

@@ -13,40 +13,49 @@ DWORD lastListKeyTick;
 
 const DWORD repeatGuardMs = 200;
 
-// Unsigned 32-bit subtraction keeps the distance right when the tick count
-// wraps around after about 49.7 days.
-bool IsRepeat(DWORD now, DWORD lastTick)
+// Whether a trigger now is a repeat within the guard of the action whose last
+// accepted trigger came at lastTick; a trigger that is not starts the guard
+// anew, whatever window it was for. Unsigned 32-bit subtraction keeps the
+// distance right when the tick count wraps around after about 49.7 days.
+bool IsGuardedRepeat(DWORD& lastTick)
 {
-    return now - lastTick < repeatGuardMs;
+    DWORD now = GetTickCount();
+    if (now - lastTick < repeatGuardMs) return true;
+    lastTick = now;
+    return false;
+}
+
+// What a trigger of a switched-on action comes to, before the action runs.
+ActionOutcome Screen(DWORD& lastTick, bool forMainWindow)
+{
+    if (IsGuardedRepeat(lastTick)) return forMainWindow ? heldByGuard : notForMainWindow;
+    return forMainWindow && IsMainWindowInFront() ? acted : notForMainWindow;
 }
 
 }  // namespace
 
-void AdvanceToNextUnread(bool forMainWindow)
+bool IsInputConsumed(ActionOutcome outcome)
 {
-    if (!pluginSettings.send_ctrlspace) return;
+    return outcome == heldByGuard || outcome == acted;
+}
 
-    // The guard starts anew even when the client is not in front.
-    DWORD now = GetTickCount();
-    if (IsRepeat(now, lastAdvanceTick)) return;
-    lastAdvanceTick = now;
-
+ActionOutcome AdvanceToNextUnread(bool forMainWindow)
+{
+    if (!pluginSettings.send_ctrlspace) return actionOff;
+    ActionOutcome outcome = Screen(lastAdvanceTick, forMainWindow);
     // Older clients may not have the service; then there is nothing to call.
-    if (forMainWindow && IsMainWindowInFront() && hostApi.BKA_NextUnread) {
+    if (outcome == acted && hostApi.BKA_NextUnread) {
         HoldModuleForCallOut();
         hostApi.BKA_NextUnread(0, 1);
     }
+    return outcome;
 }
 
-bool SendListKey(bool up, bool forMainWindow)
+ActionOutcome SendListKey(bool up, bool forMainWindow)
 {
-    if (!pluginSettings.send_updown) return false;
-
-    DWORD now = GetTickCount();
-    if (IsRepeat(now, lastListKeyTick)) return true;
-    lastListKeyTick = now;
-
-    if (!forMainWindow || !IsMainWindowInFront()) return false;
+    if (!pluginSettings.send_updown) return actionOff;
+    ActionOutcome outcome = Screen(lastListKeyTick, forMainWindow);
+    if (outcome != acted) return outcome;
 
     // The list takes the keys focused, as if the user had typed them there;
     // the user's focus is put back straight after. The focus changes and
@@ -58,5 +67,5 @@ bool SendListKey(bool up, bool forMainWindow)
     SendMessageA(mailListWindow, WM_KEYDOWN, key, 0);
     SendMessageA(mailListWindow, WM_KEYUP, key, 0);
     SetFocus(focus);
-    return true;
+    return acted;
 }

@@ -4,15 +4,26 @@
 
 #include <windows.h>
 
-// Each action ignores a repeat within 200 ms of its own last accepted
-// trigger. A trigger starts a new guard whatever window it was for, but acts
-// only when it was for the client's main window (forMainWindow: a key, or a
-// mouse input over that window) and that window is in front.
+// What became of a trigger of an action. Each action ignores a repeat
+// within 200 ms of its own last accepted trigger. A trigger starts a new
+// guard whatever window it was for, but acts only when it was for the
+// client's main window and that window is in front. forMainWindow: a key of
+// the client's thread, or a mouse input over the main window while that is
+// in front.
+enum ActionOutcome {
+    actionOff,         // the action is switched off
+    notForMainWindow,  // for another window, or the main window is not in front
+    heldByGuard,       // a repeat within the guard, for the main window
+    acted,             // the action ran
+};
 
-// Asks the client to go to the next unread message, when that action is on,
-// the repeat guard has passed and the trigger counts.
-void AdvanceToNextUnread(bool forMainWindow);
+// Whether the input that triggered the action is the plug-in's, to be kept
+// from the client's later hooks (or, for a mouse input, from the client).
+bool IsInputConsumed(ActionOutcome outcome);
 
-// Moves the mail-list selection up or down by one. True when the input counts
-// as handled: either the step was made or it was a repeat within the guard.
-bool SendListKey(bool up, bool forMainWindow);
+// Asks the client to go to the next unread message. Acted also when the
+// client has no such service: then there is nothing to call.
+ActionOutcome AdvanceToNextUnread(bool forMainWindow);
+
+// Moves the mail-list selection up or down by one.
+ActionOutcome SendListKey(bool up, bool forMainWindow);

@@ -6,8 +6,8 @@
 #include "host/HostVersion.h"
 #include "navigation/InputHooks.h"
 #include "resources/DisplayLanguage.h"
+#include "settings/ModelessDialog.h"
 #include "settings/SettingsStore.h"
-#include "settings/SetupDialog.h"
 
 HINSTANCE pluginModule;
 
@@ -61,10 +61,10 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
     case DLL_PROCESS_DETACH:
         // The settings are not written here: the client's exit has done it.
         RemoveInputHooks();
-        // Unloaded by FreeLibrary (reserved is null) with the dialog still
+        // Unloaded by FreeLibrary (reserved is null) with a dialog still
         // open, whose procedure is about to go away with the module. At
         // process exit the windows are the platform's to clean up.
-        if (!reserved) CloseSetupDialog();
+        if (!reserved) CloseModelessDialogsAtUnload();
         return TRUE;
     default:
         return TRUE;

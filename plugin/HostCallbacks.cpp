@@ -33,7 +33,7 @@ ENTRY_BODY int WINAPI OpenSetup(HWND parent)
 {
     wchar_t title[64];
     wsprintfW(title, L"bkPalvenor Ver %s", pluginVersionW);
-    OpenSetupDialog(pluginModule, parent, title);
+    OpenSetupDialog(parent, title);
     return 1;
 }
 ENTRY_RELEASING_HELD_MODULE(BKC_OnPlugInSetup, OpenSetup, 4, ENTRY_RESULT_TRUE);

@@ -1,3 +1,5 @@
 #include "settings/ButtonRoles.h"
 
+#include "settings/SettingDefaults.h"
+
 ButtonRoles buttonRoles = defaultButtonRoles;

@@ -24,7 +24,7 @@ enum ButtonRole {
 };
 
 struct ButtonRoles {
-    int of[mouseInputCount];  // a ButtonRole for each MouseInput
+    ButtonRole of[mouseInputCount];  // indexed by MouseInput
 
     bool operator==(const ButtonRoles& other) const
     {
@@ -34,12 +34,6 @@ struct ButtonRoles {
     }
     bool operator!=(const ButtonRoles& other) const { return !(*this == other); }
 };
-
-// Each input as it was before it could be chosen: the middle button goes to
-// the next unread message, the side buttons move the list, tilting does
-// nothing.
-inline constexpr ButtonRoles defaultButtonRoles = {
-    {roleNextUnread, roleBackButton, roleForwardButton, roleNothing, roleNothing}};
 
 // The roles the hooks follow, read with the settings. The defaults until
 // then; nothing acts before the settings are loaded anyway, every switch

@@ -1,17 +1,18 @@
 #include "settings/ButtonsDialog.h"
 
-#include "host/ModuleHold.h"
-#include "resources/DialogTemplate.h"
 #include "resources/DisplayLanguage.h"
 #include "resources/resource.h"
 #include "settings/ButtonRoles.h"
-#include "settings/DialogKeys.h"
+#include "settings/ModelessDialog.h"
+#include "settings/SettingDefaults.h"
 #include "settings/SettingsStore.h"
 
 namespace {
 
-// The open dialog; null while none is open. At most one exists at a time.
-HWND buttonsDialog;
+INT_PTR HandleButtonsDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Over the setup dialog, which waits for it.
+ModelessDialog buttonsDialog = {IDD_BUTTONS, HandleButtonsDialogMessage, true};
 // The roles as the dialog showed them when it opened.
 ButtonRoles shownRoles;
 
@@ -20,7 +21,7 @@ const int roleLists[mouseInputCount] = {IDC_ROLE_MIDDLE, IDC_ROLE_BACK, IDC_ROLE
                                         IDC_ROLE_TILT_LEFT, IDC_ROLE_TILT_RIGHT};
 
 // Each role as its list names it, in the order of ButtonRole.
-const wchar_t* RoleName(int role)
+const wchar_t* RoleName(ButtonRole role)
 {
     switch (role) {
     case roleNextUnread: return InDisplayLanguage(L"次の未読メールへ", L"Go to the next unread message");
@@ -36,7 +37,7 @@ void FillRoleLists(HWND dialog)
     for (int list : roleLists)
         for (int role = 0; role < roleCount; ++role)
             SendDlgItemMessageW(dialog, list, CB_ADDSTRING, 0,
-                                reinterpret_cast<LPARAM>(RoleName(role)));
+                                reinterpret_cast<LPARAM>(RoleName(static_cast<ButtonRole>(role))));
 }
 
 void ShowRoles(HWND dialog, const ButtonRoles& roles)
@@ -52,17 +53,9 @@ void StoreRoles(HWND dialog)
     ButtonRoles chosen = shownRoles;
     for (int input = 0; input < mouseInputCount; ++input) {
         LRESULT role = SendDlgItemMessageW(dialog, roleLists[input], CB_GETCURSEL, 0, 0);
-        if (role >= 0 && role < roleCount) chosen.of[input] = static_cast<int>(role);
+        if (role >= 0 && role < roleCount) chosen.of[input] = static_cast<ButtonRole>(role);
     }
     StoreChosenRoles(chosen, shownRoles);
-}
-
-// The owner is enabled before the dialog goes, so that the activation
-// passes back to it rather than to some other window.
-void CloseButtonsDialog(HWND dialog)
-{
-    EnableWindow(GetWindow(dialog, GW_OWNER), TRUE);
-    DestroyWindow(dialog);
 }
 
 void OnCommand(HWND dialog, int control)
@@ -70,10 +63,10 @@ void OnCommand(HWND dialog, int control)
     switch (control) {
     case IDOK:
         StoreRoles(dialog);
-        CloseButtonsDialog(dialog);
+        CloseModelessDialog(buttonsDialog);
         break;
     case IDCANCEL:  // the cancel button, Esc and the caption's close button
-        CloseButtonsDialog(dialog);
+        CloseModelessDialog(buttonsDialog);
         break;
     case IDC_BUTTONS_DEFAULTS:
         ShowRoles(dialog, defaultButtonRoles);
@@ -83,11 +76,7 @@ void OnCommand(HWND dialog, int control)
     }
 }
 
-}  // namespace
-
-// The dialog procedure proper; ButtonsDialogProc calls it.
-ENTRY_BODY INT_PTR CALLBACK HandleButtonsDialogMessage(HWND dialog, UINT message, WPARAM wParam,
-                                                       LPARAM)
+INT_PTR HandleButtonsDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     switch (message) {
     case WM_INITDIALOG:
@@ -98,41 +87,18 @@ ENTRY_BODY INT_PTR CALLBACK HandleButtonsDialogMessage(HWND dialog, UINT message
     case WM_COMMAND:
         OnCommand(dialog, LOWORD(wParam));
         return TRUE;
-    case WM_DESTROY:
-        // Also when the setup dialog goes and takes this one along.
-        if (dialog == buttonsDialog) {
-            buttonsDialog = NULL;
-            StopHandingDialogKeysTo(dialog);
-            EnableWindow(GetWindow(dialog, GW_OWNER), TRUE);
-        }
-        return FALSE;
     default:
         return FALSE;
     }
 }
 
-// An entry point of the module, as every dialog procedure of the plug-in.
-ENTRY_RELEASING_HELD_MODULE(ButtonsDialogProc, HandleButtonsDialogMessage, 16, ENTRY_RESULT_OF_BODY);
-// Defined in assembly by the line above.
-extern "C" INT_PTR CALLBACK ButtonsDialogProc(HWND dialog, UINT message, WPARAM wParam,
-                                              LPARAM lParam);
+}  // namespace
 
 void OpenButtonsDialog(HWND setupDialog)
 {
-    if (buttonsDialog) {
-        SetForegroundWindow(buttonsDialog);
-        return;
-    }
-    // Roles that did not come from the file are not shown, nor written
-    // over it by OK: the file is read again first.
-    LoadSettingsIfUnread();
-
-    HINSTANCE module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(setupDialog, GWLP_HINSTANCE));
-    const DLGTEMPLATE* buttonsTemplate = DialogTemplate(module, IDD_BUTTONS);
-    if (!buttonsTemplate) return;
-    buttonsDialog =
-        CreateDialogIndirectParamW(module, buttonsTemplate, setupDialog, ButtonsDialogProc, 0);
-    if (!buttonsDialog) return;
-    EnableWindow(setupDialog, FALSE);
-    HandDialogKeysTo(buttonsDialog);
+    // Roles that did not come from the file are not shown, nor written over
+    // it by OK: the file's buttons are read again first. Its main settings
+    // stay as the open setup dialog shows them.
+    if (!buttonsDialog.window) LoadButtonRolesIfUnread();
+    OpenModelessDialog(buttonsDialog, setupDialog, 0);
 }

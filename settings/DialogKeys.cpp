@@ -5,21 +5,20 @@
 namespace {
 
 HHOOK getMessageHook;
-// The open dialogs, null in the slots that none fills.
-HWND keyDialogs[2];
+// How many dialogs get their keys; the hook is in place while any does.
+int keyDialogs;
+// Marks each such dialog, so that the hook knows its keys from any other
+// window's, however many dialogs are open.
+const wchar_t keysProperty[] = L"bkPalvenor.DialogKeys";
 
-bool IsKeyFor(const MSG& message, HWND dialog)
-{
-    return message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST &&
-           (message.hwnd == dialog || IsChild(dialog, message.hwnd));
-}
-
-// The dialog the message is a key for, or null.
+// The dialog the message is a key for (it is for the dialog or one of its
+// controls), or null.
 HWND KeyDialogOf(const MSG& message)
 {
-    for (HWND dialog : keyDialogs)
-        if (dialog && IsKeyFor(message, dialog)) return dialog;
-    return NULL;
+    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST || !message.hwnd)
+        return NULL;
+    HWND dialog = GetAncestor(message.hwnd, GA_ROOT);
+    return dialog && GetPropW(dialog, keysProperty) ? dialog : NULL;
 }
 
 // While a menu is open (the dialog's system menu after Alt+Space, say), its
@@ -55,27 +54,23 @@ extern "C" LRESULT CALLBACK DialogKeysHookProc(int code, WPARAM removal, LPARAM 
 
 bool HandDialogKeysTo(HWND dialog)
 {
-    if (!getMessageHook) {
+    if (!getMessageHook)
         getMessageHook =
             SetWindowsHookExW(WH_GETMESSAGE, DialogKeysHookProc, NULL, GetCurrentThreadId());
-        if (!getMessageHook) return false;
-    }
-    for (HWND& slot : keyDialogs) {
-        if (slot) continue;
-        slot = dialog;
+    if (getMessageHook && SetPropW(dialog, keysProperty, reinterpret_cast<HANDLE>(1))) {
+        ++keyDialogs;
         return true;
+    }
+    if (keyDialogs == 0 && getMessageHook) {
+        UnhookWindowsHookEx(getMessageHook);
+        getMessageHook = NULL;
     }
     return false;
 }
 
 void StopHandingDialogKeysTo(HWND dialog)
 {
-    bool anyLeft = false;
-    for (HWND& slot : keyDialogs) {
-        if (slot == dialog) slot = NULL;
-        anyLeft = anyLeft || slot;
-    }
-    if (anyLeft || !getMessageHook) return;
+    if (!RemovePropW(dialog, keysProperty) || --keyDialogs > 0) return;
     UnhookWindowsHookEx(getMessageHook);
     getMessageHook = NULL;
 }

@@ -6,9 +6,9 @@
 
 #include <windows.h>
 
-// Starts handing the dialog's keys to it; the setup dialog and the one it
-// opens may be open at once. False when the hook cannot be installed: the
-// dialog then works with the mouse only.
+// Starts handing the dialog's keys to it, for any number of dialogs open at
+// once. False when the hook cannot be installed: the dialog would then
+// ignore Tab, Enter and Esc.
 bool HandDialogKeysTo(HWND dialog);
 
 // Stops it, when the dialog goes. Safe to call again.

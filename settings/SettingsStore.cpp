@@ -1,7 +1,6 @@
 #include "settings/SettingsStore.h"
 
-#include "settings/ButtonRoles.h"
-#include "settings/PluginSettings.h"
+#include "settings/SettingDefaults.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -9,43 +8,16 @@
 
 wchar_t SettingsPath[MAX_PATH];
 bool settingsLoaded;
+bool buttonRolesLoaded;
 
 namespace {
 
-const wchar_t mainSection[] = L"main";
-const wchar_t buttonsSection[] = L"buttons";
-// The keys of the buttons' roles, in the order of MouseInput.
-const wchar_t* const buttonKeys[mouseInputCount] = {L"middle", L"back", L"forward", L"tilt_left",
-                                                    L"tilt_right"};
 const wchar_t extension[] = L".ini";
 const size_t extensionUnits = sizeof extension / sizeof extension[0];  // with its terminator
 
 bool HasSettingsPath()
 {
     return SettingsPath[0] != L'\0';
-}
-
-int ReadNumber(const wchar_t* key, int absent)
-{
-    if (!HasSettingsPath()) return absent;
-    return static_cast<int>(GetPrivateProfileIntW(mainSection, key, absent, SettingsPath));
-}
-
-// A role is a whole number from 0 to 3; anything else, as an absent key,
-// gives the input its default role. (GetPrivateProfileInt would read a
-// word as 0, and "2x" as 2.) The value is read whole: one longer than the
-// buffer, which the platform would cut short, is no role.
-int ReadRole(const wchar_t* key, int absent)
-{
-    const DWORD size = 256;
-    wchar_t text[size] = L"";
-    if (!HasSettingsPath()) return absent;
-    if (GetPrivateProfileStringW(buttonsSection, key, L"", text, size, SettingsPath) >= size - 1)
-        return absent;
-    wchar_t* end = NULL;
-    long role = wcstol(text, &end, 10);
-    if (end == text || *end != L'\0' || role < 0 || role >= roleCount) return absent;
-    return static_cast<int>(role);
 }
 
 // Backup, sync and antivirus programs hold a file open without sharing for
@@ -71,35 +43,18 @@ DWORD RetryWhileLocked(Attempt attempt)
     }
 }
 
-// The platform keeps a file's encoding: an existing UTF-16 file is written
-// as UTF-16, a new file as 8-bit text, so users' files stay as they were.
-// The error code of a failed write, or ERROR_SUCCESS.
-DWORD WriteText(const wchar_t* sectionName, const wchar_t* key, const wchar_t* text)
-{
-    if (!HasSettingsPath() || WritePrivateProfileStringW(sectionName, key, text, SettingsPath))
-        return ERROR_SUCCESS;
-    return GetLastError();
-}
-
-DWORD WriteNumber(const wchar_t* sectionName, const wchar_t* key, int value)
-{
-    wchar_t text[16];
-    wsprintfW(text, L"%d", value);
-    return WriteText(sectionName, key, text);
-}
-
-// The keys of the main section, in the order of their bits in a set of keys.
+// The main section's keys, in the order of their bits in a set of keys.
 enum MainKey { keySendCtrlspace, keySendCtrlspaceKey, keySendUpdown, keySendUpdownReverse, mainKeyCount };
 const wchar_t* const mainKeys[mainKeyCount] = {L"send_ctrlspace", L"send_ctrlspace_key",
                                                L"send_updown", L"send_updown_reverse"};
-const unsigned allMainKeys = (1u << mainKeyCount) - 1;
-const unsigned allButtonKeys = (1u << mouseInputCount) - 1;
+// The buttons' section's keys: the roles, in the order of MouseInput.
+const wchar_t* const buttonKeys[mouseInputCount] = {L"middle", L"back", L"forward", L"tilt_left",
+                                                    L"tilt_right"};
 
-bool Has(unsigned keys, int key)
-{
-    return (keys >> key) & 1u;
-}
+// A value as the file holds it: a short line of text.
+const DWORD valueUnits = 256;
 
+// Each key's value in memory, as a number.
 int MainValue(const PluginSettings& settings, int key)
 {
     switch (key) {
@@ -118,6 +73,43 @@ void SetMainValue(PluginSettings& settings, int key, int value)
     case keySendUpdown: settings.send_updown = value != 0; break;
     default: settings.send_updown_reverse = value != 0; break;
     }
+}
+
+// The text the file gets for a key, from the values in memory. The flags
+// are written as 1 or 0.
+void MainText(int key, wchar_t* text)
+{
+    wsprintfW(text, L"%d", MainValue(pluginSettings, key));
+}
+
+void ButtonText(int key, wchar_t* text)
+{
+    wsprintfW(text, L"%d", static_cast<int>(buttonRoles.of[key]));
+}
+
+// A section of the file: its keys, and the text each one is written with.
+struct Section {
+    const wchar_t* name;
+    const wchar_t* const* keys;
+    int keyCount;
+    void (*textOf)(int key, wchar_t* text);
+    // The keys whose last write failed on a lock that outlasted the retry:
+    // the values are the user's, in memory, and are written again at every
+    // write until one succeeds, and at the exit.
+    unsigned unsaved;
+};
+
+Section mainSection = {L"main", mainKeys, mainKeyCount, MainText, 0};
+Section buttonsSection = {L"buttons", buttonKeys, mouseInputCount, ButtonText, 0};
+
+unsigned AllKeys(const Section& section)
+{
+    return (1u << section.keyCount) - 1;
+}
+
+bool Has(unsigned keys, int key)
+{
+    return (keys >> key) & 1u;
 }
 
 // The keys whose values differ between the two.
@@ -150,44 +142,75 @@ void LayButtonKeys(ButtonRoles& onto, const ButtonRoles& from, unsigned keys)
         if (Has(keys, input)) onto.of[input] = from.of[input];
 }
 
-// The keys of each section whose last write failed on a lock that outlasted
-// the retry: the values are the user's, in memory, and are written again at
-// every write until one succeeds, and at the exit.
-unsigned unsavedMainKeys;
-unsigned unsavedButtonKeys;
+// The platform keeps a file's encoding: an existing UTF-16 file is written
+// as UTF-16, a new file as 8-bit text, so users' files stay as they were.
+// The error code of a failed write, or ERROR_SUCCESS.
+DWORD WriteText(const wchar_t* sectionName, const wchar_t* key, const wchar_t* text)
+{
+    if (!HasSettingsPath() || WritePrivateProfileStringW(sectionName, key, text, SettingsPath))
+        return ERROR_SUCCESS;
+    return GetLastError();
+}
 
-// Writes the keys of the main section, stopping at a lock so that the
-// attempt can be made again whole. Other failures are ignored, key by key.
-// The flags are written as 1 or 0.
-DWORD WriteMainKeys(unsigned keys)
+// Writes the keys of the section, stopping at a lock so that the attempt
+// can be made again whole. Other failures are ignored, key by key.
+DWORD WriteSectionKeys(const Section& section, unsigned keys)
 {
     DWORD error = ERROR_SUCCESS;
-    for (int key = 0; key < mainKeyCount && !IsLocked(error); ++key)
-        if (Has(keys, key)) error = WriteNumber(mainSection, mainKeys[key], MainValue(pluginSettings, key));
+    for (int key = 0; key < section.keyCount && !IsLocked(error); ++key) {
+        if (!Has(keys, key)) continue;
+        wchar_t text[valueUnits];
+        section.textOf(key, text);
+        error = WriteText(section.name, section.keys[key], text);
+    }
     return error;
 }
 
-// The same for the buttons' roles.
-DWORD WriteButtonKeys(unsigned keys)
+// Writes the keys, with those whose earlier write failed; if a lock lasts
+// to the end, they wait for the next write.
+void WriteKeys(Section& section, unsigned keys)
 {
-    DWORD error = ERROR_SUCCESS;
-    for (int input = 0; input < mouseInputCount && !IsLocked(error); ++input)
-        if (Has(keys, input)) error = WriteNumber(buttonsSection, buttonKeys[input], buttonRoles.of[input]);
-    return error;
+    keys |= section.unsaved;
+    section.unsaved = 0;
+    if (keys && IsLocked(RetryWhileLocked([&] { return WriteSectionKeys(section, keys); })))
+        section.unsaved = keys;
 }
 
-// Writes the keys of each section, with those whose earlier write failed;
-// the keys of a section that meets a lock to the end wait for the next write.
-void WriteKeys(unsigned mainSet, unsigned buttonSet)
+// Every write takes along what each section could not write before.
+void Write(unsigned mainSet, unsigned buttonSet)
 {
-    mainSet |= unsavedMainKeys;
-    buttonSet |= unsavedButtonKeys;
-    unsavedMainKeys = 0;
-    unsavedButtonKeys = 0;
-    if (mainSet && IsLocked(RetryWhileLocked([&] { return WriteMainKeys(mainSet); })))
-        unsavedMainKeys = mainSet;
-    if (buttonSet && IsLocked(RetryWhileLocked([&] { return WriteButtonKeys(buttonSet); })))
-        unsavedButtonKeys = buttonSet;
+    WriteKeys(mainSection, mainSet);
+    WriteKeys(buttonsSection, buttonSet);
+}
+
+// The whole value of a key, or false when it is absent or longer than a
+// value can be (the platform would cut it short, and a part is no value).
+bool ReadText(const Section& section, int key, wchar_t (&text)[valueUnits])
+{
+    text[0] = L'\0';
+    if (!HasSettingsPath()) return false;
+    DWORD units = GetPrivateProfileStringW(section.name, section.keys[key], L"", text,
+                                           valueUnits, SettingsPath);
+    return units > 0 && units < valueUnits - 1;
+}
+
+int ReadNumber(int key, int absent)
+{
+    if (!HasSettingsPath()) return absent;
+    return static_cast<int>(GetPrivateProfileIntW(mainSection.name, mainKeys[key], absent, SettingsPath));
+}
+
+// A role is a whole number from 0 to the last role; anything else, as an
+// absent key, gives the input its default role. (GetPrivateProfileInt would
+// read a word as 0, and "2x" as 2.)
+ButtonRole ReadRole(int input, ButtonRole absent)
+{
+    wchar_t text[valueUnits];
+    if (!ReadText(buttonsSection, input, text)) return absent;
+    wchar_t* end = NULL;
+    long role = wcstol(text, &end, 10);
+    if (end == text || *end != L'\0' || role < 0 || role >= roleCount) return absent;
+    return static_cast<ButtonRole>(role);
 }
 
 // Opens the file for the reads, which then hold it open, sharing reads and
@@ -203,22 +226,41 @@ DWORD OpenForReading(HANDLE& file)
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ERROR_SUCCESS : error;
 }
 
-// What a session holds when there is no file, or no path.
-const PluginSettings defaultSettings = {true, 0, false, false};
-
-// Reads the four values and the buttons' roles, each taking its default
-// when absent. False, with nothing read, when the file is there but stays
-// locked or is refused.
-bool ReadSettingsFile(PluginSettings& settings, ButtonRoles& roles)
+// Reads the sections given (a null one is not read), each value taking its
+// default when absent. False, with nothing read, when the file is there but
+// stays locked or is refused.
+bool ReadSettingsFile(PluginSettings* settings, ButtonRoles* roles)
 {
     HANDLE file = INVALID_HANDLE_VALUE;
     if (RetryWhileLocked([&] { return OpenForReading(file); }) != ERROR_SUCCESS) return false;
-    for (int key = 0; key < mainKeyCount; ++key)
-        SetMainValue(settings, key, ReadNumber(mainKeys[key], MainValue(defaultSettings, key)));
-    for (int input = 0; input < mouseInputCount; ++input)
-        roles.of[input] = ReadRole(buttonKeys[input], defaultButtonRoles.of[input]);
+    for (int key = 0; settings && key < mainKeyCount; ++key)
+        SetMainValue(*settings, key, ReadNumber(key, MainValue(defaultSettings, key)));
+    for (int input = 0; roles && input < mouseInputCount; ++input)
+        roles->of[input] = ReadRole(input, defaultButtonRoles.of[input]);
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
     return true;
+}
+
+// Reads the sections not yet read, if any; the values in memory stay as
+// they are if the file still cannot be read. What the user chose and could
+// not be written yet stays the user's.
+void ReadUnreadSections(bool mainToo)
+{
+    PluginSettings settings = pluginSettings;
+    ButtonRoles roles = buttonRoles;
+    bool readMain = mainToo && !settingsLoaded;
+    if (!readMain && buttonRolesLoaded) return;
+    if (!ReadSettingsFile(readMain ? &settings : NULL, buttonRolesLoaded ? NULL : &roles)) return;
+    if (readMain) {
+        LayMainKeys(settings, pluginSettings, mainSection.unsaved);
+        pluginSettings = settings;
+        settingsLoaded = true;
+    }
+    if (!buttonRolesLoaded) {
+        LayButtonKeys(roles, buttonRoles, buttonsSection.unsaved);
+        buttonRoles = roles;
+        buttonRolesLoaded = true;
+    }
 }
 
 }  // namespace
@@ -250,7 +292,7 @@ void LoadSettings()
     // A file that is there but could not be read is not written over with
     // settings it never held: the defaults hold for the session, and the
     // exit writes nothing.
-    settingsLoaded = ReadSettingsFile(pluginSettings, buttonRoles);
+    settingsLoaded = buttonRolesLoaded = ReadSettingsFile(&pluginSettings, &buttonRoles);
     if (settingsLoaded) return;
     pluginSettings = defaultSettings;
     buttonRoles = defaultButtonRoles;
@@ -258,33 +300,29 @@ void LoadSettings()
 
 void LoadSettingsIfUnread()
 {
-    if (settingsLoaded) return;
-    PluginSettings settings;
-    ButtonRoles roles;
-    if (!ReadSettingsFile(settings, roles)) return;
-    // What the user chose and could not be written yet stays the user's.
-    LayMainKeys(settings, pluginSettings, unsavedMainKeys);
-    LayButtonKeys(roles, buttonRoles, unsavedButtonKeys);
-    pluginSettings = settings;
-    buttonRoles = roles;
-    settingsLoaded = true;
+    ReadUnreadSections(true);
+}
+
+void LoadButtonRolesIfUnread()
+{
+    ReadUnreadSections(false);
 }
 
 void SaveSettings()
 {
-    WriteKeys(allMainKeys, 0);
+    Write(AllKeys(mainSection), 0);
 }
 
 void SaveButtonRoles()
 {
-    WriteKeys(0, allButtonKeys);
+    Write(0, AllKeys(buttonsSection));
 }
 
 void SaveSettingsAtExit()
 {
     // Settings never read are not written over the user's file; what the
     // user chose and could not be written yet is.
-    WriteKeys(settingsLoaded ? allMainKeys : 0, 0);
+    Write(settingsLoaded ? AllKeys(mainSection) : 0, 0);
 }
 
 // The values of a dialog that the user did not change stay as they are in
@@ -294,13 +332,13 @@ void StoreChosenSettings(const PluginSettings& chosen, const PluginSettings& sho
     unsigned changed = DifferentMainKeys(chosen, shown);
     LoadSettingsIfUnread();
     LayMainKeys(pluginSettings, chosen, changed);
-    WriteKeys(settingsLoaded ? allMainKeys : changed, 0);
+    Write(settingsLoaded ? AllKeys(mainSection) : changed, 0);
 }
 
 void StoreChosenRoles(const ButtonRoles& chosen, const ButtonRoles& shown)
 {
     unsigned changed = DifferentButtonKeys(chosen, shown);
-    LoadSettingsIfUnread();
+    LoadButtonRolesIfUnread();
     LayButtonKeys(buttonRoles, chosen, changed);
-    WriteKeys(0, settingsLoaded ? allButtonKeys : changed);
+    Write(0, buttonRolesLoaded ? AllKeys(buttonsSection) : changed);
 }

@@ -16,9 +16,11 @@
 // the Windows folder.
 extern wchar_t SettingsPath[MAX_PATH];
 
-// Whether LoadSettings has read the settings (or found no file to read), so
-// that settings never read are never written over the user's file.
+// Whether the four settings, and the buttons' roles, came from the file (or
+// there was no file to read), so that values never read are never written
+// over the user's file.
 extern bool settingsLoaded;
+extern bool buttonRolesLoaded;
 
 // Derives the path from the module's own: its last '.' onward becomes ".ini",
 // or ".ini" is appended when there is no '.'.
@@ -31,11 +33,13 @@ void SetSettingsPathFromModule(HINSTANCE module);
 // stays false.
 void LoadSettings();
 
-// Reads the file, as LoadSettings does, when the settings in memory did not
-// come from it (before the client's start, or after a failed read); if it
-// still cannot be read, the settings in memory stay as they are. Values the
-// user chose that could not be written yet stay as the user chose them.
+// Reads the file, as LoadSettings does, when the settings or the roles in
+// memory did not come from it (before the client's start, or after a failed
+// read); if it still cannot be read, they stay as they are. Values the user
+// chose that could not be written yet stay as the user chose them.
 void LoadSettingsIfUnread();
+// The same for the buttons' roles alone; the four settings stay as they are.
+void LoadButtonRolesIfUnread();
 
 // Writes all four settings, and leaves the buttons' roles in the file as
 // they are. A lock is waited out as the read waits it out; any other failed
@@ -51,7 +55,7 @@ void SaveButtonRoles();
 void SaveSettingsAtExit();
 
 // Stores and writes what the user chose in a dialog that showed the values
-// given. When those had not come from the file, the file is read once more
+// given. When those had not come from the file, its section is read once more
 // and only the values that the user changed are laid over it; if it still
 // cannot be read, only those are written.
 void StoreChosenSettings(const PluginSettings& chosen, const PluginSettings& shown);

@@ -1,9 +1,8 @@
 #include "settings/SetupDialog.h"
 
 #include "host/ModuleHold.h"
-#include "resources/DialogTemplate.h"
 #include "settings/ButtonsDialog.h"
-#include "settings/DialogKeys.h"
+#include "settings/ModelessDialog.h"
 #include "settings/PluginSettings.h"
 #include "settings/SettingsStore.h"
 #include "resources/DisplayLanguage.h"
@@ -11,8 +10,10 @@
 
 namespace {
 
-// The open dialog; null while none is open. At most one exists at a time.
-HWND setupDialog;
+INT_PTR HandleSetupDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Over the client's main window, which stays usable.
+ModelessDialog setupDialog = {IDD_SETUP, HandleSetupDialogMessage, false};
 // The settings as the dialog showed them when it opened.
 PluginSettings shownSettings;
 
@@ -119,23 +120,15 @@ void StoreSettings(HWND dialog)
     StoreChosenSettings(chosen, shownSettings);
 }
 
-// The dialog's end activates its owner, the client's main window, whose code
-// then runs and may unload the plug-in.
-void CloseDialogOnTheClient()
-{
-    HoldModuleForCallOut();
-    CloseSetupDialog();
-}
-
 void OnCommand(HWND dialog, int control)
 {
     switch (control) {
     case IDOK:
         StoreSettings(dialog);
-        CloseDialogOnTheClient();
+        CloseModelessDialog(setupDialog);
         break;
     case IDCANCEL:  // the cancel button and the caption's close button
-        CloseDialogOnTheClient();
+        CloseModelessDialog(setupDialog);
         break;
     case IDC_NEXT_UNREAD:
         EnableTriggers(dialog, IsChecked(dialog, IDC_NEXT_UNREAD));
@@ -165,16 +158,11 @@ void AddButtonsItemToSystemMenu(HWND dialog)
                 InDisplayLanguage(L"マウスのボタン(&B)...", L"Mouse &buttons..."));
 }
 
-}  // namespace
-
-// The dialog procedure proper; SetupDialogProc calls it, and is the one that
-// may release the module held by a warning.
-ENTRY_BODY INT_PTR CALLBACK HandleSetupDialogMessage(HWND dialog, UINT message, WPARAM wParam,
-                                                     LPARAM lParam)
+INT_PTR HandleSetupDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
-        // The title comes with the creation, and is set before the dialog is
+        // The title comes with the opening, and is set before the dialog is
         // first shown, so that the template's caption never flashes up.
         SetWindowTextW(dialog, reinterpret_cast<const wchar_t*>(lParam));
         GroupForArrowKeys(dialog);
@@ -189,50 +177,18 @@ ENTRY_BODY INT_PTR CALLBACK HandleSetupDialogMessage(HWND dialog, UINT message, 
         if ((wParam & 0xFFF0) != IDM_MOUSE_BUTTONS) return FALSE;
         OpenButtonsDialog(dialog);
         return TRUE;
-    case WM_DESTROY:
-        // Also when the owner goes and takes the dialog with it. The
-        // "Mouse buttons" dialog, which this one owns, is gone by now.
-        if (dialog == setupDialog) {
-            setupDialog = NULL;
-            StopHandingDialogKeysTo(dialog);
-        }
-        return FALSE;
     default:
         return FALSE;
     }
 }
 
-// An entry point of the module, as every dialog procedure of the plug-in.
-ENTRY_RELEASING_HELD_MODULE(SetupDialogProc, HandleSetupDialogMessage, 16, ENTRY_RESULT_OF_BODY);
-// Defined in assembly by the line above.
-extern "C" INT_PTR CALLBACK SetupDialogProc(HWND dialog, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
+}  // namespace
 
-void CloseSetupDialog()
+void OpenSetupDialog(HWND parent, const wchar_t* title)
 {
-    // A modeless dialog is destroyed, not ended: EndDialog would only hide it
-    // and leave the window and its controls alive.
-    if (setupDialog) DestroyWindow(setupDialog);
-}
-
-void OpenSetupDialog(HINSTANCE module, HWND parent, const wchar_t* title)
-{
-    if (setupDialog) return;
     // Settings that did not come from the file (before the client's start,
     // or after the file could not be read then) are not shown, nor written
     // over it by OK: the file is read again first.
-    LoadSettingsIfUnread();
-
-    const DLGTEMPLATE* setupTemplate = DialogTemplate(module, IDD_SETUP);
-    if (!setupTemplate) return;
-    // Created as a Unicode window, so that its labels come out of the
-    // template as the Japanese they are on any system; through the ANSI
-    // function they would pass the ANSI code page and could become '?'. The
-    // new dialog takes the activation from the client's main window, whose
-    // code then runs.
-    HoldModuleForCallOut();
-    setupDialog = CreateDialogIndirectParamW(module, setupTemplate, parent, SetupDialogProc,
-                                             reinterpret_cast<LPARAM>(title));
-    if (!setupDialog) return;
-    HandDialogKeysTo(setupDialog);
+    if (!setupDialog.window) LoadSettingsIfUnread();
+    OpenModelessDialog(setupDialog, parent, reinterpret_cast<LPARAM>(title));
 }

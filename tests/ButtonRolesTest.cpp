@@ -2,7 +2,7 @@
 // setup's switch for that role on and off: what the client sees, and whether
 // the input still reaches it.
 #include "NavigationFixture.h"
-#include "settings/ButtonRoles.h"
+#include "settings/SettingDefaults.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Mouse input over a popup of the client (a menu, a drop-down list, a
 // tooltip) is the popup's, even while the main window is in front.
 #include "NavigationFixture.h"
-#include "settings/ButtonRoles.h"
+#include "settings/SettingDefaults.h"
 
 namespace {
 

@@ -16,6 +16,15 @@ inline void UseSettingsFile(const std::string& path)
     lstrcpynW(SettingsPath, Utf16(path).c_str(), MAX_PATH);
 }
 
+// The roles of the five inputs (middle, back, forward, tilt left, tilt right)
+// by the numbers the file gives them.
+inline ButtonRoles RolesNumbered(int middle, int back, int forward, int tiltLeft, int tiltRight)
+{
+    return {{static_cast<ButtonRole>(middle), static_cast<ButtonRole>(back),
+             static_cast<ButtonRole>(forward), static_cast<ButtonRole>(tiltLeft),
+             static_cast<ButtonRole>(tiltRight)}};
+}
+
 // How a failed comparison shows the settings.
 inline void PrintTo(const PluginSettings& settings, std::ostream* out)
 {

@@ -218,18 +218,18 @@ TEST_F(SettingsFileTest, EachButtonKeyIsReadIntoItsInput)
 
     LoadSettings();
 
-    EXPECT_EQ(buttonRoles, (ButtonRoles{{2, 3, 1, 1, 2}}));
+    EXPECT_EQ(buttonRoles, RolesNumbered(2, 3, 1, 1, 2));
 }
 
 TEST_F(SettingsFileTest, WithoutAButtonsSectionEachInputKeepsItsOldMeaning)
 {
     UseSettingsFile(Ini());
     WriteIniValue(Ini(), "send_updown", "1");
-    buttonRoles = ButtonRoles{{0, 0, 0, 3, 3}};
+    buttonRoles = RolesNumbered(0, 0, 0, 3, 3);
 
     LoadSettings();
 
-    EXPECT_EQ(buttonRoles, (ButtonRoles{{1, 2, 3, 0, 0}}));
+    EXPECT_EQ(buttonRoles, RolesNumbered(1, 2, 3, 0, 0));
 }
 
 class InvalidRoleTest : public SettingsFileTest, public testing::WithParamInterface<const char*> {};
@@ -241,7 +241,7 @@ TEST_P(InvalidRoleTest, GivesEveryInputItsDefault)
 
     LoadSettings();
 
-    EXPECT_EQ(buttonRoles, (ButtonRoles{{1, 2, 3, 0, 0}}));
+    EXPECT_EQ(buttonRoles, RolesNumbered(1, 2, 3, 0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(NotARoleFrom0To3, InvalidRoleTest,
@@ -259,7 +259,7 @@ TEST_F(SettingsFileTest, AfterAFailedReadTheRolesAreTheDefaultsAsTheSettingsAre)
     UseSettingsFile(Ini());
     WriteIniValue(Ini(), "buttons", "middle", "3");
     pluginSettings = PluginSettings{false, 1, true, true};
-    buttonRoles = ButtonRoles{{0, 0, 0, 3, 3}};
+    buttonRoles = RolesNumbered(0, 0, 0, 3, 3);
     {
         FileLock lock(Ini());
         LoadSettings();
@@ -267,7 +267,7 @@ TEST_F(SettingsFileTest, AfterAFailedReadTheRolesAreTheDefaultsAsTheSettingsAre)
 
     EXPECT_FALSE(settingsLoaded);
     EXPECT_EQ(pluginSettings, (PluginSettings{true, 0, false, false}));
-    EXPECT_EQ(buttonRoles, (ButtonRoles{{1, 2, 3, 0, 0}}));
+    EXPECT_EQ(buttonRoles, RolesNumbered(1, 2, 3, 0, 0));
 }
 
 // A value is read whole, however many digits it has.
@@ -278,14 +278,14 @@ TEST_F(SettingsFileTest, ARoleIsReadWhole)
 
     LoadSettings();
 
-    EXPECT_EQ(buttonRoles, (ButtonRoles{{2, 2, 2, 2, 2}}));
+    EXPECT_EQ(buttonRoles, RolesNumbered(2, 2, 2, 2, 2));
 }
 
 TEST_F(SettingsFileTest, SavingTheRolesWritesTheFiveKeysUnderButtonsAndLeavesMainAlone)
 {
     UseSettingsFile(Ini());
     WriteIniValue(Ini(), "send_ctrlspace", "7");
-    buttonRoles = ButtonRoles{{0, 1, 2, 3, 2}};
+    buttonRoles = RolesNumbered(0, 1, 2, 3, 2);
 
     SaveButtonRoles();
 
@@ -299,7 +299,7 @@ TEST_F(SettingsFileTest, SavingTheSettingsLeavesTheButtonsAlone)
     UseSettingsFile(Ini());
     WriteIniValue(Ini(), "buttons", "middle", "x");
     pluginSettings = PluginSettings{true, 0, false, false};
-    buttonRoles = ButtonRoles{{0, 0, 0, 0, 0}};
+    buttonRoles = RolesNumbered(0, 0, 0, 0, 0);
 
     SaveSettings();
 

@@ -1,0 +1,130 @@
+#include "settings/ModelessDialog.h"
+
+#include "host/ModuleHold.h"
+#include "resources/DialogTemplate.h"
+#include "settings/DialogKeys.h"
+
+namespace {
+
+// The dialogs open now, the last opened first.
+ModelessDialog* openDialogs;
+
+HINSTANCE ThisModule()
+{
+    HMODULE module = NULL;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                           GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&ThisModule), &module);
+    return module;
+}
+
+void Unlink(ModelessDialog& dialog)
+{
+    for (ModelessDialog** link = &openDialogs; *link; link = &(*link)->nextOpen) {
+        if (*link != &dialog) continue;
+        *link = dialog.nextOpen;
+        break;
+    }
+    dialog.nextOpen = NULL;
+}
+
+// The dialog's end, however it comes: closed by the plug-in, or taken along
+// by its owner.
+void Forget(ModelessDialog& dialog)
+{
+    StopHandingDialogKeysTo(dialog.window);
+    if (dialog.disablesOwner) EnableWindow(GetWindow(dialog.window, GW_OWNER), TRUE);
+    dialog.window = NULL;
+    Unlink(dialog);
+}
+
+ModelessDialog* DialogOf(HWND window)
+{
+    return reinterpret_cast<ModelessDialog*>(GetWindowLongPtrW(window, DWLP_USER));
+}
+
+// Becomes the record's window, from its WM_INITDIALOG, before the platform
+// shows it. False, with the window destroyed, when its keys cannot be
+// handed to it: the platform then shows nothing and CreateDialog fails.
+bool TakeWindow(ModelessDialog& dialog, HWND window)
+{
+    SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(&dialog));
+    if (!HandDialogKeysTo(window)) {
+        DestroyWindow(window);
+        return false;
+    }
+    dialog.window = window;
+    dialog.nextOpen = openDialogs;
+    openDialogs = &dialog;
+    if (dialog.disablesOwner) EnableWindow(GetWindow(window, GW_OWNER), FALSE);
+    return true;
+}
+
+}  // namespace
+
+// The one dialog procedure of the plug-in. A few messages (WM_SETFONT) come
+// before WM_INITDIALOG, which brings the dialog's record; they are left to
+// the platform.
+ENTRY_BODY INT_PTR CALLBACK HandleDialogMessage(HWND window, UINT message, WPARAM wParam,
+                                                LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        ModelessDialog& dialog = *reinterpret_cast<ModelessDialog*>(lParam);
+        if (!TakeWindow(dialog, window)) return FALSE;
+        return dialog.handleMessage(window, message, wParam, dialog.openingParam);
+    }
+    ModelessDialog* dialog = DialogOf(window);
+    if (!dialog) return FALSE;
+    INT_PTR result = dialog->handleMessage(window, message, wParam, lParam);
+    if (message == WM_DESTROY && dialog->window == window) Forget(*dialog);
+    return result;
+}
+
+// An entry point of the module: a dialog's commands call the client, or
+// show a box under whose loop the client may unload the plug-in.
+ENTRY_RELEASING_HELD_MODULE(PluginDialogProc, HandleDialogMessage, 16, ENTRY_RESULT_OF_BODY);
+// Defined in assembly by the line above.
+extern "C" INT_PTR CALLBACK PluginDialogProc(HWND dialog, UINT message, WPARAM wParam,
+                                             LPARAM lParam);
+
+void OpenModelessDialog(ModelessDialog& dialog, HWND owner, LPARAM openingParam)
+{
+    if (dialog.window) {
+        HoldModuleForCallOut();  // the window in front, the client's maybe, is deactivated
+        SetForegroundWindow(dialog.window);
+        return;
+    }
+    HINSTANCE module = ThisModule();
+    const DLGTEMPLATE* dialogTemplate = DialogTemplate(module, dialog.templateId);
+    if (!dialogTemplate) return;
+    // Created as a Unicode window, so that its labels come out of the
+    // template as the Japanese they are on any system; through the ANSI
+    // function they would pass the ANSI code page and could become '?'.
+    // The new dialog takes the activation, and the client's code runs.
+    dialog.openingParam = openingParam;
+    HoldModuleForCallOut();
+    CreateDialogIndirectParamW(module, dialogTemplate, owner, PluginDialogProc,
+                               reinterpret_cast<LPARAM>(&dialog));
+}
+
+void CloseModelessDialog(ModelessDialog& dialog)
+{
+    if (!dialog.window) return;
+    // Enabled before the dialog goes, so that the activation passes back to
+    // the owner rather than to some other window.
+    if (dialog.disablesOwner) EnableWindow(GetWindow(dialog.window, GW_OWNER), TRUE);
+    HoldModuleForCallOut();
+    // A modeless dialog is destroyed, not ended: EndDialog would only hide
+    // it and leave the window and its controls alive.
+    DestroyWindow(dialog.window);
+}
+
+void CloseModelessDialogsAtUnload()
+{
+    while (openDialogs) {
+        ModelessDialog& dialog = *openDialogs;
+        DestroyWindow(dialog.window);  // takes the dialogs it owns along
+        // A window of another thread cannot be destroyed from here.
+        if (openDialogs == &dialog) Forget(dialog);
+    }
+}
