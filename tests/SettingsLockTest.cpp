@@ -216,6 +216,29 @@ TEST_F(SettingsLockTest, TheMouseButtonsDialogShowsTheRolesOfAFileFreedSinceTheS
     EXPECT_EQ(Roles(), "32100");
 }
 
+// Opening the Mouse buttons dialog reads the file's buttons only: the four
+// settings stay as the open setup dialog shows them, the defaults.
+TEST_F(SettingsLockTest, TheMouseButtonsDialogLeavesTheSettingsAsTheOpenSetupShowsThem)
+{
+    LoadBesideAFileOfItsOwn();
+    {
+        FileLock lock(plugin.IniPath());
+        TimedStart();
+        ASSERT_NE(OpenSetup(), nullptr) << "the file is still locked when the setup opens";
+    }
+    ASSERT_FALSE(Checked(IDC_SIDE_UPDOWN)) << "the setup shows the defaults";
+    ASSERT_NE(OpenButtons(), nullptr);
+    ASSERT_EQ(Roles(), "32100");
+    ClickInButtons(IDCANCEL);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(buttons); }));
+
+    BringToFront(StandInMainWindow());
+    ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == StandInMainWindow(); }));
+    PressAltLeftInTheClient();
+
+    EXPECT_EQ(SelectedIndex(StandInMailList()), 5) << "the side buttons are off, as the setup shows";
+}
+
 // A file that still cannot be read when OK is clicked gets only the values
 // the user changed, once the lock has gone, at the latest at the exit.
 TEST_F(SettingsLockTest, OkOnAFileThatStillCannotBeReadWritesOnlyTheChanges)
