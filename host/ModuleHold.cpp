@@ -15,11 +15,23 @@ int entryDepth;
 HMODULE heldModule;
 int pendingReleases;
 
-// Says loudly, to the tests above all, that the code broke a rule of the
-// hold. Continuable, so that a test can count it and go on.
+// Takes a broken rule's exception that nobody before it took: vectored
+// handlers added last run last, after any that a test added.
+LONG CALLBACK GoOnAfterABrokenRule(EXCEPTION_POINTERS* exception)
+{
+    if (exception->ExceptionRecord->ExceptionCode != holdRuleBroken) return EXCEPTION_CONTINUE_SEARCH;
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+
+// Says loudly, to a debugger and to the tests, that the code broke a rule
+// of the hold, and goes on: in the field, the client must not be taken
+// down for it.
 void BreakRule()
 {
+    OutputDebugStringW(L"bkPalvenor: a rule of the module's hold was broken\n");
+    PVOID goOn = AddVectoredExceptionHandler(0, GoOnAfterABrokenRule);
     RaiseException(holdRuleBroken, 0, 0, NULL);
+    if (goOn) RemoveVectoredExceptionHandler(goOn);
 }
 
 // Forgets the entry points that lie below the stack pointer, or at it: an

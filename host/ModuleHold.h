@@ -51,17 +51,17 @@ extern "C" void WINAPI EnterModule(ULONG_PTR stackPointer);
 extern "C" HMODULE WINAPI LeaveModule(ULONG_PTR stackPointer);
 
 // A broken rule of the hold (a hold outside every entry point, a way out
-// without a way in) raises this exception: the module would otherwise be
-// released with its own frames still on the stack, or never.
+// without a way in): the module would otherwise be released with its own
+// frames still on the stack, or never. It is raised as this exception,
+// which a debugger is told of first and a test's vectored handler sees and
+// counts; if nothing else takes it, the module takes it itself and goes on,
+// so that it never takes the client down.
 const DWORD holdRuleBroken = 0xE0B0DE01;
 
 // Declares the body that an entry point calls: only the assembly below calls
 // it, so it is marked used, lest the linker's dead-code stripping or
 // link-time optimisation drop it.
 #define ENTRY_BODY extern "C" __attribute__((used))
-
-// The symbol of a WINAPI (stdcall) function, as the compiler decorates it.
-#define STDCALL_SYMBOL(NAME, ARGUMENT_BYTES) "_" #NAME "@" #ARGUMENT_BYTES
 
 // Defines the WINAPI function ENTRY, taking ARGUMENT_BYTES bytes of
 // arguments, which calls BODY (declared with ENTRY_BODY, WINAPI, with the
@@ -72,37 +72,52 @@ const DWORD holdRuleBroken = 0xE0B0DE01;
 // ENTRY_RESULT_OF_BODY for one that returns what the body returned. Written in
 // assembly because only a jump, not a call, leaves no frame of the module
 // behind.
-#define ENTRY_RELEASING_HELD_MODULE(ENTRY, BODY, ARGUMENT_BYTES, RESULT)                  \
-    ENTRY_THUNK(STDCALL_SYMBOL(ENTRY, ARGUMENT_BYTES), STDCALL_SYMBOL(BODY, ARGUMENT_BYTES), \
-                #ARGUMENT_BYTES, RESULT(ARGUMENT_BYTES))
-
+//
 // On entry, the stack holds the caller's return address at (%esp) and the
 // arguments above it. EnterModule gets that %esp (pushl %esp pushes the
-// value from before the push). The arguments are pushed again for the body;
-// the body's result waits on the stack while LeaveModule runs, and
-// LeaveModule gets the entry's %esp again, 4 above the result.
-#define ENTRY_THUNK(ENTRY, BODY, ARGUMENT_BYTES, ENDING)                         \
-    asm(".text\n"                                                              \
-        ".globl " ENTRY "\n"                                                   \
-        ".def " ENTRY "; .scl 2; .type 32; .endef\n" /* a function symbol */   \
-        ENTRY ":\n"                                                            \
-        "    pushl %esp\n"                                                      \
-        "    call _EnterModule@4\n"                                            \
-        ".rept " ARGUMENT_BYTES " / 4\n"                                       \
-        "    pushl " ARGUMENT_BYTES "(%esp)\n"                                 \
-        ".endr\n"                                                              \
-        "    call " BODY "\n"                                                  \
-        "    pushl %eax\n"                                                     \
-        "    leal 4(%esp), %ecx\n"                                             \
-        "    pushl %ecx\n"                                                     \
-        "    call _LeaveModule@4\n"                                            \
-        "    testl %eax, %eax\n"                                               \
-        "    jnz 1f\n"                                                         \
-        "    popl %eax\n"                                                      \
-        "    ret $" ARGUMENT_BYTES "\n"                                        \
-        "1:  popl %edx\n"                                                      \
-        /* %eax: the module; %ecx: the caller's return address, at (%esp). */   \
-        "    movl (%esp), %ecx\n" ENDING)
+// value from before the push). The body's result waits on the stack while
+// LeaveModule runs, and LeaveModule gets the entry's %esp again, 4 above the
+// result. The unwind information (the .cfi lines, each after the
+// instruction that moves %esp) lets a debugger walk from the body through
+// the entry to its caller; the endings, which move the return address, are
+// left out of it.
+#define ENTRY_RELEASING_HELD_MODULE(ENTRY, BODY, ARGUMENT_BYTES, RESULT)                       \
+    asm(".text\n"                                                                            \
+        ".globl _" #ENTRY "@" #ARGUMENT_BYTES "\n"                                           \
+        ".def _" #ENTRY "@" #ARGUMENT_BYTES "; .scl 2; .type 32; .endef\n" /* a function */   \
+        ".p2align 4, 0x90\n"                                                                 \
+        "_" #ENTRY "@" #ARGUMENT_BYTES ":\n"                                                  \
+        ".cfi_startproc\n"                                                                  \
+        "    pushl %esp\n"                                                                   \
+        ".cfi_adjust_cfa_offset 4\n"                                                         \
+        "    call _EnterModule@4\n"                                                          \
+        ".cfi_adjust_cfa_offset -4\n"                                                        \
+        /* Each push lowers %esp by 4, so the same N(%esp) names the argument */             \
+        /* before the one just pushed: the last is pushed first, as a call's. */             \
+        ".rept " #ARGUMENT_BYTES " / 4\n"                                                    \
+        "    pushl " #ARGUMENT_BYTES "(%esp)\n"                                              \
+        ".cfi_adjust_cfa_offset 4\n"                                                         \
+        ".endr\n"                                                                            \
+        /* The decorated name holds the body's argument bytes: a body that */                \
+        /* takes other arguments than the entry is not found by the linker. */               \
+        "    call _" #BODY "@" #ARGUMENT_BYTES "\n"                                           \
+        ".cfi_adjust_cfa_offset -" #ARGUMENT_BYTES "\n"                                      \
+        "    pushl %eax\n"                                                                   \
+        ".cfi_adjust_cfa_offset 4\n"                                                         \
+        "    leal 4(%esp), %ecx\n"                                                           \
+        "    pushl %ecx\n"                                                                   \
+        ".cfi_adjust_cfa_offset 4\n"                                                         \
+        "    call _LeaveModule@4\n"                                                          \
+        ".cfi_adjust_cfa_offset -4\n"                                                        \
+        "    testl %eax, %eax\n"                                                             \
+        "    jnz 1f\n"                                                                       \
+        "    popl %eax\n"                                                                    \
+        ".cfi_adjust_cfa_offset -4\n"                                                        \
+        "    ret $" #ARGUMENT_BYTES "\n"                                                     \
+        ".cfi_endproc\n"                                                                    \
+        "1:  popl %edx\n"                                                                    \
+        /* %eax: the module; %ecx: the caller's return address, at (%esp). */                \
+        "    movl (%esp), %ecx\n" RESULT(ARGUMENT_BYTES))
 
 // FreeLibrary(module) returns straight to the caller, popping the arguments
 // the caller pushed: its own result, TRUE, is the entry's. With N argument

@@ -2,8 +2,11 @@
 // hand-written endings leave the caller's stack as a compiled function
 // would, and the hold's rules are checked as the code runs.
 #include "NavigationFixture.h"
+#include "HoldRuleWatch.h"
 #include "StackCheck.h"
 #include "host/ModuleHold.h"
+
+#include <unwind.h>
 
 namespace {
 
@@ -38,6 +41,25 @@ ENTRY_RELEASING_HELD_MODULE(FourArgumentsTrue, FourArguments, 16, ENTRY_RESULT_T
 ENTRY_RELEASING_HELD_MODULE(NoArgumentsBody, NoArguments, 0, ENTRY_RESULT_OF_BODY);
 ENTRY_RELEASING_HELD_MODULE(ThreeArgumentsBody, ThreeArguments, 12, ENTRY_RESULT_OF_BODY);
 ENTRY_RELEASING_HELD_MODULE(FourArgumentsBody, FourArguments, 16, ENTRY_RESULT_OF_BODY);
+
+// The return addresses, innermost first, that the unwinder finds from inside
+// a body, as a debugger's backtrace walks the stack.
+std::vector<uintptr_t> unwoundReturns;
+
+_Unwind_Reason_Code NoteReturnAddress(_Unwind_Context* context, void*)
+{
+    unwoundReturns.push_back(_Unwind_GetIP(context));
+    return _URC_NO_REASON;
+}
+
+ENTRY_BODY DWORD WINAPI WalkTheStack(DWORD, DWORD, DWORD)
+{
+    unwoundReturns.clear();
+    _Unwind_Backtrace(NoteReturnAddress, NULL);
+    return bodyResult;
+}
+ENTRY_RELEASING_HELD_MODULE(WalkingTheStack, WalkTheStack, 12, ENTRY_RESULT_OF_BODY);
+extern "C" DWORD WINAPI WalkingTheStack(DWORD, DWORD, DWORD);
 
 extern "C" DWORD WINAPI NoArgumentsZero();
 extern "C" DWORD WINAPI NoArgumentsTrue();
@@ -128,6 +150,22 @@ TEST(InputHookEntryTest, BothHooksLeaveTheCallersStackAsACompiledFunctionWould)
     }
 }
 
+// Calls the entry; where it returns to in the test.
+__attribute__((noinline)) uintptr_t CallTheWalkingEntry()
+{
+    WalkingTheStack(1, 2, 3);
+    return reinterpret_cast<uintptr_t>(__builtin_return_address(0));
+}
+
+TEST(EntryUnwindTest, ADebuggerWalksFromTheBodyThroughTheEntryToItsCallers)
+{
+    uintptr_t intoTheTest = CallTheWalkingEntry();
+
+    EXPECT_NE(std::find(unwoundReturns.begin(), unwoundReturns.end(), intoTheTest),
+              unwoundReturns.end())
+        << "the walk ended after " << unwoundReturns.size() << " frames, at the entry";
+}
+
 // The rules ---------------------------------------------------------------
 
 LONG brokenRules;
@@ -168,6 +206,17 @@ TEST_F(HoldRuleTest, AWayOutWithoutAWayInFailsLoudly)
     bodiesShowABox = false;
     EXPECT_EQ(NoArgumentsZero(), bodyResult) << "and the count goes on from zero";
     EXPECT_EQ(brokenRules, 1);
+}
+
+// With nobody to count it, as in the field, a broken rule is reported and
+// the code goes on; the exception never reaches the test's own frames.
+TEST(HoldRuleInTheFieldTest, ABrokenRuleDoesNotTakeTheClientDown)
+{
+    failTestsOnBrokenHoldRules = false;
+
+    LeaveModule(reinterpret_cast<ULONG_PTR>(__builtin_frame_address(0)));
+
+    EXPECT_EQ(NoArgumentsZero(), bodyResult) << "and the count goes on from zero";
 }
 
 TEST_F(HoldRuleTest, ABoxInsideAnEntryPointBreaksNoRule)
