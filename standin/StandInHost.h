@@ -44,6 +44,8 @@ HWND StandInPreview();
 
 // The message in the list that has the focus (the one the keys move), or -1.
 int StandInSelectedMessage();
+// How many messages are selected.
+int StandInSelectionCount();
 // Selects only that message, with the focus, as a click on it does.
 void StandInSelectMessage(int index);
 // Adds the message to a report-view list's selection, as a Ctrl+click does.

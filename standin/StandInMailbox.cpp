@@ -1,18 +1,10 @@
-#include "StandInHost.h"
+#include "StandInMailbox.h"
 
-#include "StandInWindowsInternal.h"
-
-#include <commctrl.h>
+#include <windows.h>
 
 namespace {
 
-struct Message {
-    const char* from;
-    const char* subject;
-    const char* body;
-};
-
-const Message messages[] = {
+const MailboxMessage messages[] = {
     {"Aiko Tanaka", "Welcome to the team", "Hello,\r\n\r\nWelcome aboard! Lunch is on Friday."},
     {"Build robot", "Nightly build passed", "Every test passed."},
     {"Kenji Sato", "Meeting moved to 3 pm", "The design review moves to 3 pm in room B."},
@@ -38,89 +30,34 @@ const Message messages[] = {
 const int messageCount = sizeof messages / sizeof messages[0];
 bool unread[messageCount];
 
-// When each message came: a day of December, oldest first.
+}  // namespace
+
+int MailboxCount() { return messageCount; }
+
+const MailboxMessage& MailboxMessageAt(int index) { return messages[index]; }
+
 void ReceivedText(int index, char* text)
 {
     wsprintfA(text, "2026-12-%02d %02d:%02d", 1 + index, 8 + index % 10, (index * 17) % 60);
 }
 
-void AddRow(HWND list, int index)
+void MarkAllRead()
 {
-    const Message& message = messages[index];
-    LVITEMA item = {};
-    item.mask = LVIF_TEXT;
-    item.iItem = index;
-    item.pszText = const_cast<char*>(message.from);
-    SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    char received[32];
-    ReceivedText(index, received);
-    const char* cells[] = {message.subject, received};
-    for (int column = 1; column <= 2; ++column) {
-        item.iSubItem = column;
-        item.pszText = const_cast<char*>(cells[column - 1]);
-        SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(index),
-                     reinterpret_cast<LPARAM>(&item));
-    }
+    for (bool& flag : unread) flag = false;
 }
 
-}  // namespace
+void SetUnread(int index, bool isUnread) { unread[index] = isUnread; }
 
-int StandInMessageCount() { return messageCount; }
-
-void StandInMarkUnread(int index)
-{
-    unread[index] = true;
-    RedrawMessage(index);
-}
-
-bool StandInIsUnread(int index)
+bool IsUnread(int index)
 {
     return index >= 0 && index < messageCount && unread[index];
 }
 
-void FillMailList(HWND list, bool listBox)
+int NextUnreadAfter(int index)
 {
-    for (int i = 0; i < messageCount; ++i) {
-        unread[i] = false;
-        if (!listBox) {
-            AddRow(list, i);
-            continue;
-        }
-        char line[128];
-        wsprintfA(line, "%s - %s", messages[i].from, messages[i].subject);
-        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
-    }
-}
-
-void ShowSelectedMessage()
-{
-    ShowMessage(StandInSelectedMessage());
-}
-
-void ShowMessage(int index)
-{
-    if (index < 0 || index >= messageCount) {
-        SetWindowTextA(StandInPreview(), "");
-        return;
-    }
-    char text[512];
-    wsprintfA(text, "From: %s\r\nSubject: %s\r\n\r\n%s", messages[index].from,
-              messages[index].subject, messages[index].body);
-    SetWindowTextA(StandInPreview(), text);
-    if (unread[index]) {
-        unread[index] = false;
-        RedrawMessage(index);
-    }
-}
-
-bool StandInGoToNextUnread()
-{
-    int selected = StandInSelectedMessage();
     for (int step = 1; step <= messageCount; ++step) {
-        int index = (selected + step) % messageCount;  // from the top when none is selected
-        if (!unread[index]) continue;
-        StandInSelectMessage(index);
-        return true;
+        int next = (index + step + messageCount) % messageCount;  // from the top after -1
+        if (unread[next]) return next;
     }
-    return false;
+    return -1;
 }

@@ -1,5 +1,7 @@
 #include "StandInHost.h"
 
+#include "StandInMailList.h"
+#include "StandInMailbox.h"
 #include "StandInWindowsInternal.h"
 
 #include <commctrl.h>
@@ -13,15 +15,9 @@ const char mainClassName[] = "bkPalvenorStandInMain";
 enum ChildId { searchBoxId = 1, mailListId, previewId };
 enum MenuCommand { pluginSetupCommand = 100, exitCommand };
 
-// The mail list's columns, each as wide as this many average characters of
-// the font, with room for its widest text in bold.
-struct Column {
-    const char* title;
-    int characters;
-};
-const Column columns[] = {{"From", 22}, {"Subject", 32}, {"Received", 22}};
-
 bool useListBox;
+// The kind of the mail list, chosen when it is made.
+const MailListKind* listKind = &MailListKindFor(false);
 HWND clientMainWindow;
 HWND mailList;
 HWND searchBox;
@@ -33,11 +29,6 @@ HWND focusBeforeDeactivation;
 // face for unread messages.
 HFONT font;
 HFONT boldFont;
-
-bool ListIsListBox()
-{
-    return useListBox;
-}
 
 TEXTMETRICA FontMetrics()
 {
@@ -64,6 +55,23 @@ void LayOutChildren(int width, int height)
     MoveWindow(preview, 0, top + listHeight, width, height - top - listHeight, TRUE);
 }
 
+// Shows the message in the preview, or nothing for -1, and marks it read.
+void ShowMessage(int index)
+{
+    if (index < 0 || index >= MailboxCount()) {
+        SetWindowTextA(preview, "");
+        return;
+    }
+    const MailboxMessage& message = MailboxMessageAt(index);
+    char text[512];
+    wsprintfA(text, "From: %s\r\nSubject: %s\r\n\r\n%s", message.from, message.subject,
+              message.body);
+    SetWindowTextA(preview, text);
+    if (!IsUnread(index)) return;
+    SetUnread(index, false);
+    listKind->redraw(mailList, index);
+}
+
 // Unread messages are drawn in bold, as mail clients show them.
 LRESULT DrawMessage(NMLVCUSTOMDRAW& draw)
 {
@@ -72,7 +80,7 @@ LRESULT DrawMessage(NMLVCUSTOMDRAW& draw)
         return CDRF_NOTIFYITEMDRAW;
     case CDDS_ITEMPREPAINT:
         SelectObject(draw.nmcd.hdc,
-                     StandInIsUnread(static_cast<int>(draw.nmcd.dwItemSpec)) ? boldFont : font);
+                     IsUnread(static_cast<int>(draw.nmcd.dwItemSpec)) ? boldFont : font);
         return CDRF_NEWFONT;
     default:
         return CDRF_DODEFAULT;
@@ -98,7 +106,7 @@ void OnCommand(WPARAM wParam)
 {
     switch (LOWORD(wParam)) {
     case mailListId:
-        if (HIWORD(wParam) == LBN_SELCHANGE) ShowSelectedMessage();
+        if (HIWORD(wParam) == LBN_SELCHANGE) ShowMessage(StandInSelectedMessage());
         break;
     case pluginSetupCommand:
         StandInOpenPluginSetup();
@@ -224,24 +232,6 @@ HWND CreateChild(const char* className, DWORD style, int id)
     return child;
 }
 
-// A report-view list, as mail clients have, in which many messages may be
-// selected at once.
-HWND CreateListView()
-{
-    HWND list = CreateChild(WC_LISTVIEWA, LVS_REPORT | LVS_SHOWSELALWAYS, mailListId);
-    SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
-    int averageWidth = FontMetrics().tmAveCharWidth;
-    for (int index = 0; index < 3; ++index) {
-        LVCOLUMNA column = {};
-        column.mask = LVCF_TEXT | LVCF_WIDTH;
-        column.pszText = const_cast<char*>(columns[index].title);
-        column.cx = columns[index].characters * averageWidth;
-        SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(index),
-                     reinterpret_cast<LPARAM>(&column));
-    }
-    return list;
-}
-
 void CreateFonts()
 {
     NONCLIENTMETRICSA metrics = {};
@@ -269,7 +259,7 @@ bool StandInCreateWindows()
     // the font: the size follows the font, and with it the display's DPI.
     TEXTMETRICA metrics = FontMetrics();
     int width = 0;
-    for (const Column& column : columns) width += column.characters * metrics.tmAveCharWidth;
+    width += MailListColumnsWidth(metrics.tmAveCharWidth);
     width += GetSystemMetrics(SM_CXVSCROLL) + 4 * GetSystemMetrics(SM_CXFRAME);
     int height = 34 * (metrics.tmHeight + metrics.tmExternalLeading);
     clientMainWindow = CreateWindowExA(0, mainClassName, "bkPalvenor stand-in host",
@@ -277,15 +267,15 @@ bool StandInCreateWindows()
                                        NULL, CreateMainMenu(), instance, NULL);
     if (!clientMainWindow) return false;
     searchBox = CreateChild("EDIT", ES_AUTOHSCROLL, searchBoxId);
-    mailList = ListIsListBox() ? CreateChild("LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
-                                             mailListId)
-                               : CreateListView();
+    listKind = &MailListKindFor(useListBox);
+    mailList = CreateChild(listKind->className, listKind->style, mailListId);
     SetWindowSubclass(mailList, MailListSubclass, 0, 0);
     preview = CreateChild("EDIT", ES_MULTILINE | ES_READONLY | WS_VSCROLL, previewId);
     RECT client;
     GetClientRect(clientMainWindow, &client);
     LayOutChildren(client.right, client.bottom);
-    FillMailList(mailList, ListIsListBox());
+    MarkAllRead();
+    listKind->fill(mailList, metrics.tmAveCharWidth);
     return searchBox && mailList && preview;
 }
 
@@ -300,44 +290,41 @@ void StandInDestroyWindows()
 
 int StandInSelectedMessage()
 {
-    if (ListIsListBox()) return static_cast<int>(SendMessageA(mailList, LB_GETCURSEL, 0, 0));
-    return static_cast<int>(SendMessageA(mailList, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
-                                         LVNI_FOCUSED));
+    return listKind->focused(mailList);
+}
+
+int StandInSelectionCount()
+{
+    return listKind->selectionCount(mailList);
 }
 
 void StandInSelectMessage(int index)
 {
-    if (ListIsListBox()) {
-        SendMessageA(mailList, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        ShowMessage(index);
-        return;
-    }
-    // Only the one message, as a click on it selects it; the list tells the
-    // preview (LVN_ITEMCHANGED).
-    LVITEMA item = {};
-    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageA(mailList, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
-    item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageA(mailList, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-    SendMessageA(mailList, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
+    listKind->selectOnly(mailList, index);
+    if (!listKind->tellsOfSelection) ShowMessage(index);
 }
 
 void StandInAddToSelection(int index)
 {
-    if (ListIsListBox()) return;
-    LVITEMA item = {};
-    item.stateMask = LVIS_SELECTED;
-    item.state = LVIS_SELECTED;
-    SendMessageA(mailList, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    listKind->addToSelection(mailList, index);
 }
 
-void RedrawMessage(int index)
+int StandInMessageCount() { return MailboxCount(); }
+
+void StandInMarkUnread(int index)
 {
-    if (ListIsListBox()) {
-        InvalidateRect(mailList, NULL, TRUE);
-    } else {
-        SendMessageA(mailList, LVM_REDRAWITEMS, static_cast<WPARAM>(index), index);
-    }
+    SetUnread(index, true);
+    listKind->redraw(mailList, index);
+}
+
+bool StandInIsUnread(int index) { return IsUnread(index); }
+
+bool StandInGoToNextUnread()
+{
+    int next = NextUnreadAfter(StandInSelectedMessage());
+    if (next < 0) return false;
+    StandInSelectMessage(next);
+    return true;
 }
 
 HWND StandInMainWindow() { return clientMainWindow; }

@@ -69,15 +69,15 @@ TEST_P(ButtonRoleTest, ActsOnlyWhileItsSwitchIsOnAndIsTheClientsOtherwise)
         const Outcome& expected = on ? GetParam().whenOn : GetParam().whenOff;
         StartWith(on ? GetParam().switchOn : allOff);
         StandInResetRecords();
-        int selection = SelectedIndex(MailList());
+        int selection = StandInSelectedMessage();
         int arrivals = chain.MouseMessages(Arrival());
 
         SendTheInput();
 
         EXPECT_EQ(StandInNextUnreadCalls(), expected.nextUnreadCalls);
-        EXPECT_EQ(SelectedIndex(MailList()), selection + expected.step);
+        EXPECT_EQ(StandInSelectedMessage(), selection + expected.step);
         if (expected.step) {
-            EXPECT_EQ(SelectionCount(MailList()), 1) << "the selection collapsed";
+            EXPECT_EQ(StandInSelectionCount(), 1) << "the selection collapsed";
         }
         EXPECT_EQ(chain.MouseMessages(Arrival()) - arrivals, expected.passedOn ? 1 : 0) << "passed on";
     }
@@ -141,7 +141,7 @@ TEST_P(BehindAnotherWindowTest, AnInputOverTheMainWindowPassesUntouched)
     SendTheInput();
 
     EXPECT_EQ(chain.MouseMessages(Arrival()) - arrivals, 1) << "passed on";
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
     EXPECT_EQ(StandInNextUnreadCalls(), 0);
     DestroyWindow(other);
 }
@@ -172,7 +172,7 @@ TEST_F(NavigationTest, AHeldTiltStepsAtMostOnceEach200Ms)
     SendSentinel();
     DWORD elapsed = GetTickCount() - start;
 
-    int steps = SelectedIndex(MailList()) - firstSelection;
+    int steps = StandInSelectedMessage() - firstSelection;
     EXPECT_GE(steps, 2) << "a held tilt goes on stepping";
     EXPECT_LE(steps, static_cast<int>(elapsed / 200) + 1) << "in " << elapsed << " ms";
     EXPECT_EQ(chain.MouseMessages(WM_MOUSEHWHEEL), 0) << "every message of the tilt is the plug-in's";

@@ -83,7 +83,7 @@ TEST_F(ButtonsDialogTest, OkStoresAndWritesAllFiveAndTheVeryNextTiltFollows)
     ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == StandInMainWindow(); }));
     MoveCursorOver(StandInMailList());
     SendTilt(-WHEEL_DELTA);
-    EXPECT_TRUE(PumpUntil([] { return SelectedIndex(StandInMailList()) == 6; })) << "down by one";
+    EXPECT_TRUE(PumpUntil([] { return StandInSelectedMessage() == 6; })) << "down by one";
 }
 
 // Cancel, Esc and the close box change nothing, in memory or in the file;
@@ -132,7 +132,7 @@ TEST_P(ButtonsDialogCloseTest, KeepsOrStoresAsTheUserSays)
     SendKeyChord({VK_F6});
     PumpUntil([&] { return chain.KeyReleases(VK_F6) == 1; });
     int expectedSelection = !stores ? 5 : GetParam() == Close::enter ? 4 : 6;
-    EXPECT_EQ(SelectedIndex(StandInMailList()), expectedSelection);
+    EXPECT_EQ(StandInSelectedMessage(), expectedSelection);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWayOut, ButtonsDialogCloseTest,

@@ -41,7 +41,7 @@ TEST_P(ClickOverPopupTest, PassesUntouchedAndActsOnNothingUntilThePopupGoes)
     SendTheClick();
 
     EXPECT_EQ(StandInNextUnreadCalls(), 0);
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
     EXPECT_EQ(popupMessages.Count(Release()), 1) << "the popup got the click";
     EXPECT_EQ(chain.MouseMessages(Release()), 1) << "passed down the chain";
 
@@ -53,7 +53,7 @@ TEST_P(ClickOverPopupTest, PassesUntouchedAndActsOnNothingUntilThePopupGoes)
     if (GetParam() == Click::middle) {
         EXPECT_EQ(StandInNextUnreadCalls(), 1);
     } else {
-        EXPECT_EQ(SelectedIndex(MailList()), firstSelection + 1);
+        EXPECT_EQ(StandInSelectedMessage(), firstSelection + 1);
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(NavigationTest, ATiltWithoutADeltaPassesUntouched)
     SendSentinel();
 
     EXPECT_EQ(chain.MouseMessages(WM_MOUSEHWHEEL), 1) << "passed on";
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return chain.KeyReleases(VK_MENU) > altReleases; }));
     }
 
-    static int Selection() { return SelectedIndex(StandInMailList()); }
+    static int Selection() { return StandInSelectedMessage(); }
 
     ChainObserver chain;  // before the plug-in's hooks, so it sees what they pass on
     PluginCopy plugin;

@@ -61,8 +61,8 @@ TEST_P(NativeSideButtonStepTest, StepsTheListByOneAndTheClickNeverReachesTheClie
     SendSideClick(GetParam().button);
     WaitUntilSeen(WM_XBUTTONUP);
 
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection + GetParam().step);
-    EXPECT_EQ(SelectionCount(MailList()), 1) << "the selection collapsed to the one message";
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection + GetParam().step);
+    EXPECT_EQ(StandInSelectionCount(), 1) << "the selection collapsed to the one message";
     EXPECT_EQ(GetFocus(), SearchBox()) << "the focus is handed back";
     EXPECT_EQ(SideButtonTraffic(list), 0);
     EXPECT_EQ(main.Count(WM_APPCOMMAND), 0);
@@ -81,12 +81,12 @@ TEST_F(NativeSideButtonTest, TheStepIsMadeOnThePress)
     WindowMessageCounter list(MailList());
 
     SendSideButtonDown(XBUTTON2);
-    EXPECT_TRUE(PumpUntil([] { return SelectedIndex(MailList()) == firstSelection - 1; }));
+    EXPECT_TRUE(PumpUntil([] { return StandInSelectedMessage() == firstSelection - 1; }));
     EXPECT_EQ(front->MouseMessages(WM_XBUTTONUP), 0);
 
     SendSideButtonUp(XBUTTON2);
     WaitUntilSeen(WM_XBUTTONUP);
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection - 1);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection - 1);
     EXPECT_EQ(SideButtonTraffic(list), 0);
 }
 
@@ -100,7 +100,7 @@ TEST_F(NativeSideButtonTest, ASecondPressWithinTheGuardIsSwallowedWithoutAStep)
     WaitUntilSeen(WM_XBUTTONUP, 2);
 
     EXPECT_EQ(front->MouseMessages(WM_XBUTTONDBLCLK), 1) << "a quick second press is a double click";
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection + 1);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection + 1);
     EXPECT_EQ(SideButtonTraffic(list), 0);
     EXPECT_EQ(PassedDownTheChain(), 0);
 }
@@ -112,7 +112,7 @@ TEST_F(NativeSideButtonTest, ADoubleClickPressAfterTheGuardSteps)
     // The second press must come past the guard but within the double-click
     // time; on a loaded machine it may come too late, and the run is repeated.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        int before = SelectedIndex(MailList());
+        int before = StandInSelectedMessage();
         int releases = front->MouseMessages(WM_XBUTTONUP);
         int doubleClicks = front->MouseMessages(WM_XBUTTONDBLCLK);
         WaitOutRepeatGuard(GetDoubleClickTime() + 100);  // the next press is a plain one
@@ -123,7 +123,7 @@ TEST_F(NativeSideButtonTest, ADoubleClickPressAfterTheGuardSteps)
         WaitUntilSeen(WM_XBUTTONUP, releases + 2);
         if (front->MouseMessages(WM_XBUTTONDBLCLK) == doubleClicks) continue;
 
-        EXPECT_EQ(SelectedIndex(MailList()), before + 2);
+        EXPECT_EQ(StandInSelectedMessage(), before + 2);
         EXPECT_EQ(SideButtonTraffic(list), 0);
         return;
     }
@@ -140,7 +140,7 @@ TEST_F(NativeSideButtonTest, AltLeftAndTheBackButtonShareOneGuard)
     WaitUntilSeen(WM_XBUTTONUP);
     WaitForRelease(VK_MENU);
 
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection + 1);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection + 1);
     EXPECT_EQ(SideButtonTraffic(list), 0) << "the repeat is the plug-in's too";
 }
 
@@ -175,7 +175,7 @@ TEST_P(NativeSideButtonPassTest, PressAndReleaseReachTheWindowAndBecomeACommand)
     SendSideClick(XBUTTON1);
     WaitUntilSeen(WM_XBUTTONUP);
 
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
     EXPECT_EQ(window.Count(WM_XBUTTONDOWN), 1);
     EXPECT_EQ(window.Count(WM_XBUTTONUP), 1);
     EXPECT_TRUE(PumpUntil([&] { return window.Count(WM_APPCOMMAND) == 1; })) << "back";
@@ -206,7 +206,7 @@ TEST_F(NativeSideButtonTest, QuickClicksOverAnotherWindowOfTheClientAllArrive)
     EXPECT_EQ(window.Count(WM_XBUTTONDOWN), 2);
     EXPECT_EQ(window.Count(WM_XBUTTONUP), 2);
     EXPECT_EQ(chain.MouseMessages(WM_XBUTTONDOWN), 2) << "passed down the chain too";
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
     DestroyWindow(other);
 }
 
@@ -233,7 +233,7 @@ TEST_F(NativeSideButtonTest, AClickIsNeverSplitBetweenPlugInAndClient)
     WaitUntilSeen(WM_XBUTTONUP, 2);
     EXPECT_EQ(list.Count(WM_XBUTTONDOWN) + list.Count(WM_XBUTTONDBLCLK), 1);
     EXPECT_EQ(list.Count(WM_XBUTTONUP), 1) << "a press passed on passes its release on";
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection - 1);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection - 1);
 }
 
 TEST_F(NativeSideButtonTest, SideButtonsOverTheCaptionArePassedOn)
@@ -251,7 +251,7 @@ TEST_F(NativeSideButtonTest, SideButtonsOverTheCaptionArePassedOn)
     SendSideClick(XBUTTON1);
     WaitUntilSeen(WM_NCXBUTTONUP);
 
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
     EXPECT_EQ(chain.MouseMessages(WM_NCXBUTTONDOWN), 1);
     EXPECT_EQ(chain.MouseMessages(WM_NCXBUTTONUP), 1);
 }

@@ -127,13 +127,13 @@ protected:
 TEST_P(SideButtonTest, MovesTheSelectionByOneAndGivesTheFocusBack)
 {
     Start(SideButtonsOn(GetParam().reverse));
-    ASSERT_EQ(SelectionCount(MailList()), GetParam().listBox ? 1 : 3);
+    ASSERT_EQ(StandInSelectionCount(), GetParam().listBox ? 1 : 3);
 
     SendKeyChord({VK_MENU, GetParam().arrow});
     WaitForRelease(VK_MENU);
 
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection + GetParam().step);
-    EXPECT_EQ(SelectionCount(MailList()), 1) << "the selection collapsed to the one message";
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection + GetParam().step);
+    EXPECT_EQ(StandInSelectionCount(), 1) << "the selection collapsed to the one message";
     EXPECT_EQ(GetFocus(), SearchBox());
     EXPECT_EQ(chain.KeyPresses(GetParam().arrow), 0) << "a handled key skips the later hooks";
 }
@@ -146,7 +146,7 @@ TEST_P(SideButtonTest, CountsWithShiftOrControlHeldAsWell)
         SendKeyChord({VK_MENU, modifier, GetParam().arrow});
         WaitForRelease(VK_MENU, modifier == VK_SHIFT ? 1 : 2);
         expected += GetParam().step;
-        EXPECT_EQ(SelectedIndex(MailList()), expected) << "modifier " << modifier;
+        EXPECT_EQ(StandInSelectedMessage(), expected) << "modifier " << modifier;
         WaitOutRepeatGuard();
     }
 }
@@ -166,7 +166,7 @@ TEST_F(NavigationTest, ASecondSideButtonPressWithinTheGuardMovesNothingAndIsHand
               Release(VK_MENU)});
     WaitForRelease(VK_MENU);
 
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection + 1);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection + 1);
     EXPECT_EQ(chain.KeyPresses(VK_LEFT), 0);
 }
 
@@ -179,7 +179,7 @@ TEST_F(NavigationTest, TheTwoGuardsAreIndependent)
     WaitForRelease(VK_MENU);
 
     EXPECT_EQ(StandInNextUnreadCalls(), 1);
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection + 1);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection + 1);
 }
 
 TEST_F(NavigationTest, SideButtonsWithTheActionOffArePassedOn)
@@ -189,7 +189,7 @@ TEST_F(NavigationTest, SideButtonsWithTheActionOffArePassedOn)
     SendKeyChord({VK_MENU, VK_LEFT});
     WaitForRelease(VK_MENU);
 
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
     EXPECT_EQ(chain.KeyPresses(VK_LEFT), 1);
 }
 
@@ -202,7 +202,7 @@ TEST_F(NavigationTest, ArrowsWithoutAltAndArrowReleasesArePassedOnUntouched)
     SendKeys({Press(VK_MENU), Release(VK_LEFT), Release(VK_RIGHT), Release(VK_MENU)});
     WaitForRelease(VK_MENU);
 
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
     EXPECT_EQ(chain.KeyPresses(VK_LEFT), 1);
     EXPECT_EQ(chain.KeyPresses(VK_RIGHT), 1);
     EXPECT_EQ(chain.KeyReleases(VK_LEFT), 2);
@@ -226,7 +226,7 @@ TEST_F(NavigationTest, NothingHappensWhileAnotherWindowIsInFront)
     WaitForRelease(VK_MENU);
 
     EXPECT_EQ(StandInNextUnreadCalls(), 0);
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
     EXPECT_EQ(chain.KeyPresses(VK_LEFT), 1) << "not handled, so passed on";
     EXPECT_TRUE(PumpUntil([&] { return otherWindow.Count(WM_MBUTTONUP) == 1; }));
     DestroyWindow(other);
@@ -263,7 +263,7 @@ TEST_P(GuardOverAnotherWindowTest, StillStartsTheGuard)
         MoveCursorOver(other);
         DWORD otherSent = GetTickCount();
         Trigger();
-        ASSERT_EQ(SelectedIndex(MailList()), firstSelection) << "nothing over another window";
+        ASSERT_EQ(StandInSelectedMessage(), firstSelection) << "nothing over another window";
         ASSERT_EQ(StandInNextUnreadCalls(), 0) << "nothing over another window";
 
         SetWindowPos(StandInMainWindow(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -273,7 +273,7 @@ TEST_P(GuardOverAnotherWindowTest, StillStartsTheGuard)
         Trigger();
         if (sent - otherSent >= 150 || GetForegroundWindow() != StandInMainWindow()) continue;
 
-        EXPECT_EQ(SelectedIndex(MailList()), firstSelection)
+        EXPECT_EQ(StandInSelectedMessage(), firstSelection)
             << "within 200 ms of the trigger over the other window";
         EXPECT_EQ(StandInNextUnreadCalls(), 0) << "within 200 ms of the trigger over the other window";
         DestroyWindow(other);
@@ -358,7 +358,7 @@ TEST_F(NavigationTest, BeforeStartEveryEventIsPassedOnUnchanged)
     EXPECT_EQ(chain.KeyPresses(VK_BACK), 1);
     EXPECT_EQ(chain.KeyPresses(VK_LEFT), 1);
     EXPECT_EQ(chain.KeyPresses(VK_RIGHT), 1);
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
     EXPECT_EQ(WindowText(SearchBox()), "ab");
 }
 
@@ -382,7 +382,7 @@ TEST_F(NavigationTest, AClientThatCannotGiveItsWindowsIsToldOnceAndSideButtonsSt
         WaitForMiddleReleases(1);
         EXPECT_EQ(boxes.Boxes().size(), 1u);
     }
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
     EXPECT_EQ(chain.KeyPresses(VK_LEFT), 1);
     EXPECT_EQ(StandInNextUnreadCalls(), 0);
 }
@@ -483,7 +483,7 @@ TEST_P(PeekedInputTest, CountsOnceWhenItIsTaken)
 
     ASSERT_EQ(chain.KeyReleases(VK_F6), 1);
     EXPECT_EQ(StandInNextUnreadCalls(), GetParam().nextUnreadCalls);
-    EXPECT_EQ(SelectedIndex(MailList()), firstSelection + GetParam().step);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection + GetParam().step);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 namespace {
 
 std::string BuiltSandboxPath()
@@ -111,7 +113,12 @@ protected:
         sandbox = PROCESS_INFORMATION{};
     }
 
-    int Selection() const { return SelectedIndex(mailList); }
+    // The message with the focus in the sandbox's report-view list.
+    int Selection() const
+    {
+        return static_cast<int>(
+            SendMessageA(mailList, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+    }
 
     void MiddleClickOnTheList()
     {

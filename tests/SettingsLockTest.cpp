@@ -236,7 +236,7 @@ TEST_F(SettingsLockTest, TheMouseButtonsDialogLeavesTheSettingsAsTheOpenSetupSho
     ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == StandInMainWindow(); }));
     PressAltLeftInTheClient();
 
-    EXPECT_EQ(SelectedIndex(StandInMailList()), 5) << "the side buttons are off, as the setup shows";
+    EXPECT_EQ(StandInSelectedMessage(), 5) << "the side buttons are off, as the setup shows";
 }
 
 // A file that still cannot be read when OK is clicked gets only the values

@@ -141,7 +141,7 @@ TEST_F(SetupDialogTest, OkStoresAndSavesAtOnceAndTheVeryNextEventFollows)
     EXPECT_EQ(Ini("send_updown_reverse"), "1");
     ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == StandInMainWindow(); }));
     PressAltLeftInTheClient();
-    EXPECT_EQ(SelectedIndex(StandInMailList()), 4) << "swapped: Alt+Left moves up";
+    EXPECT_EQ(StandInSelectedMessage(), 4) << "swapped: Alt+Left moves up";
 }
 
 // OK with neither trigger checked keeps the stored trigger; choosing one
@@ -206,7 +206,7 @@ TEST_P(SetupCancelTest, ChangesNeitherMemoryNorFile)
     EXPECT_EQ(FileText(plugin.IniPath()), before);
     ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == StandInMainWindow(); }));
     PressAltLeftInTheClient();
-    EXPECT_EQ(SelectedIndex(StandInMailList()), 5) << "the side buttons are still off";
+    EXPECT_EQ(StandInSelectedMessage(), 5) << "the side buttons are still off";
 }
 
 INSTANTIATE_TEST_SUITE_P(CancelButtonAndCloseBox, SetupCancelTest, testing::Bool());

@@ -122,7 +122,7 @@ LRESULT AroundThePlugIn(HHOOK hook, int code, WPARAM wParam, LPARAM lParam, Trig
     if (trigger == Trigger::stepUp || trigger == Trigger::stepDown)
         expected.Step(trigger == Trigger::stepUp, before, after, expected.listKeys > keys);
     // The plug-in acts before its hook returns, so the list shows it now.
-    int selection = SelectedIndex(StandInMailList());
+    int selection = StandInSelectedMessage();
     if (trigger != Trigger::none && selection != expected.selection) {
         expected.faults.push_back("selection " + std::to_string(selection) + " where " +
                                   std::to_string(expected.selection) + " was expected");
@@ -304,7 +304,7 @@ TEST_F(SoakTest, MixedInputWithChangingSettingsLosesNothingAndLeavesNothingBehin
                 }, 10000)) << "round " << round << ", action " << action;
                 ASSERT_EQ(expected.faults, std::vector<std::string>{})
                     << "round " << round << ", action " << action;
-                ASSERT_EQ(SelectedIndex(StandInMailList()), expected.selection)
+                ASSERT_EQ(StandInSelectedMessage(), expected.selection)
                     << "round " << round << ", action " << action;
                 ASSERT_EQ(GetFocus(), StandInSearchBox());
             }

@@ -140,7 +140,7 @@ TEST_F(SetupDialogTest, AfterAWarningThePlugInStaysUntilTheClientUnloadsIt)
     BringToFront(StandInMainWindow());
     SendKeyChord({VK_MENU, VK_LEFT});
     EXPECT_TRUE(PumpUntil([&] { return chain.KeyReleases(VK_MENU) == 1; }));
-    EXPECT_EQ(SelectedIndex(StandInMailList()), 6);
+    EXPECT_EQ(StandInSelectedMessage(), 6);
 
     plugin.Unload();
     EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll"), nullptr) << "the box's hold was let go";

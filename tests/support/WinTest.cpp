@@ -112,30 +112,6 @@ HWND CreatePopupOver(HWND owner)
 
 namespace {
 
-bool IsListBox(HWND list)
-{
-    char className[32] = "";
-    GetClassNameA(list, className, sizeof className);
-    return lstrcmpiA(className, "ListBox") == 0;
-}
-
-}  // namespace
-
-int SelectedIndex(HWND list)
-{
-    if (IsListBox(list)) return static_cast<int>(SendMessageA(list, LB_GETCURSEL, 0, 0));
-    return static_cast<int>(
-        SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
-}
-
-int SelectionCount(HWND list)
-{
-    if (IsListBox(list)) return SendMessageA(list, LB_GETCURSEL, 0, 0) >= 0 ? 1 : 0;
-    return static_cast<int>(SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0));
-}
-
-namespace {
-
 struct WindowSearch {
     const char* className;
     std::vector<HWND> found;

@@ -32,10 +32,6 @@ HWND CreateOtherTopLevelWindow();
 // activation, as a menu, a drop-down list or a tooltip of the client: the
 // owner stays in front while the mouse is over the popup.
 HWND CreatePopupOver(HWND owner);
-// The item of a mail list, a report-view list or a list box, that has the
-// focus (the one Up and Down move from), and how many items are selected.
-int SelectedIndex(HWND list);
-int SelectionCount(HWND list);
 // The visible top-level windows of this thread of the class, in z-order.
 std::vector<HWND> ThreadWindowsOfClass(const char* className);
 // The visible dialogs of this thread with the title, in z-order.
