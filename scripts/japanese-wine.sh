@@ -1,8 +1,8 @@
 # Prepares the Wine prefix $WINEPREFIX for showing the plug-in as its users
 # see it: a Japanese locale (ANSI code page 932), and the dialog's font
 # "ＭＳ Ｐゴシック" mapped to the IPA P Gothic font from Debian's packages,
-# beside Wine's own fonts (the packages in $wine_font_packages must be
-# installed).
+# beside Wine's own fonts (the packages in $wine_packages must be
+# installed); prepare_prefix makes it.
 # Sourced by the scripts that start Wine for a person to look at.
 
 . scripts/wine-common.sh
@@ -17,13 +17,4 @@ display_in_english() {
     unset LC_ALL
     export LANG=ja_JP.UTF-8
     export LC_MESSAGES=en_US.UTF-8
-}
-
-prepare_japanese_prefix() {
-    if [ ! -f "$WINEPREFIX/.fonts" ]; then
-        wineboot -i >/dev/null 2>&1
-        install_wine_fonts
-        map_japanese_fonts
-        touch "$WINEPREFIX/.fonts"
-    fi
 }

@@ -2,10 +2,15 @@
 # root with apt-get; as another user it says what to run and stops.
 # i386 packages (NAME:i386) also need the i386 architecture enabled.
 
-# The fonts a user's Windows has: Wine's own (Tahoma, and Marlett, which
-# draws the caption buttons and the menus' marks) and a Japanese one for the
-# dialogs' "ＭＳ Ｐゴシック".
-wine_font_packages="fonts-wine fonts-ipafont-gothic"
+# What each script needs, named once.
+# The cross compilers and the build system.
+build_packages="cmake ninja-build g++-mingw-w64-i686 binutils-mingw-w64-i686"
+# Wine for 32-bit programs, with the fonts a user's Windows has: Wine's own
+# (Tahoma, and Marlett, which draws the caption buttons and the menus'
+# marks) and a Japanese one for the dialogs' "ＭＳ Ｐゴシック".
+wine_packages="wine wine32:i386 fonts-wine fonts-ipafont-gothic"
+# A display of its own for Wine.
+display_packages="xvfb xauth"
 
 missing_packages() {
     for package in "$@"; do

@@ -48,12 +48,30 @@ use_wine_desktop() {
             </dev/null >/dev/null 2>&1
 }
 
+# prepare_prefix makes the prefix $WINEPREFIX, once, with the fonts of a
+# user's Windows. Its output goes where the caller's does.
+prepare_prefix() {
+    [ -f "$WINEPREFIX/.prepared" ] && return 0
+    wineboot -i </dev/null || { echo "wineboot could not create the prefix $WINEPREFIX" >&2; return 1; }
+    [ -d "$WINEPREFIX/drive_c/windows/system32" ] ||
+        { echo "wineboot left no Windows folder in $WINEPREFIX" >&2; return 1; }
+    install_wine_fonts && map_japanese_fonts && touch "$WINEPREFIX/.prepared"
+}
+
+# prefix_on_own_display DIR WIDTHxHEIGHT starts an Xvfb display of its own
+# (see start_xvfb) and makes the prefix $WINEPREFIX for it, with no window
+# manager to wait for.
+prefix_on_own_display() {
+    start_xvfb "$1" "$2" && prepare_prefix && unmanage_windows
+}
+
 # install_wine_fonts puts Wine's own fonts (from the package fonts-wine) into
 # the Windows font folder of the prefix $WINEPREFIX, made by wineboot. This
 # Wine looks for them in its data folder by a path that it cannot open, and
 # so draws without Tahoma and Marlett unless they are in the prefix.
 install_wine_fonts() {
-    [ -f /usr/share/wine/fonts/marlett.ttf ] || { echo "Wine's fonts are missing: install fonts-wine" >&2; return 1; }
+    [ -f /usr/share/wine/fonts/marlett.ttf ] ||
+        { echo "Wine's fonts are missing: install fonts-wine" >&2; return 1; }
     mkdir -p "$WINEPREFIX/drive_c/windows/Fonts" &&
         cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 }
@@ -63,6 +81,7 @@ install_wine_fonts() {
 map_japanese_fonts() {
     for font in "ＭＳ Ｐゴシック" "MS PGothic" "ＭＳ ゴシック" "MS Gothic" "MS UI Gothic"; do
         wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /t REG_SZ \
-            /d "IPAPGothic" /f </dev/null >/dev/null 2>&1 || return 1
+            /d "IPAPGothic" /f </dev/null >/dev/null 2>&1 ||
+            { echo "The prefix's registry cannot be written" >&2; return 1; }
     done
 }

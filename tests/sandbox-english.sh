@@ -10,9 +10,8 @@ rm -rf "$dir"
 mkdir -p "$dir"
 export WINEPREFIX="$dir/prefix"
 . scripts/japanese-wine.sh
-start_xvfb "$dir" 1024x768
 trap 'wineserver -k 2>/dev/null; kill "$(cat "$dir/xvfb.pid")" 2>/dev/null' EXIT
-prepare_japanese_prefix
+prefix_on_own_display "$dir" 1024x768 >"$dir/prefix.log" 2>&1 || { cat "$dir/prefix.log" >&2; exit 1; }
 use_wine_desktop tests 1024x768
 display_in_english
 BKPALVENOR_SANDBOX_DISPLAY=english wine "$program" \

@@ -38,20 +38,13 @@ start() {
     rm -rf "$dir"
     # The server needs the prefix's folder to exist; wineboot fills it.
     mkdir -p "$WINEPREFIX"
-    start_xvfb "$dir" 1280x1024
     # Detached, with every descriptor redirected, as Xvfb is.
     setsid wineserver -p </dev/null >"$dir/wineserver.log" 2>&1 ||
         fail "The wineserver did not start:" "$dir/wineserver.log"
     # Creating a prefix takes some seconds; the desktop process it starts
     # stays up for the whole run.
-    wineboot -i </dev/null >"$dir/wineboot.log" 2>&1 ||
-        fail "wineboot could not create the prefix $WINEPREFIX:" "$dir/wineboot.log"
-    [ -d "$WINEPREFIX/drive_c/windows/system32" ] ||
-        fail "wineboot left no Windows folder in $WINEPREFIX:" "$dir/wineboot.log"
-    use_wine_desktop tests 1280x1024 ||
-        fail "The prefix's registry cannot be written:" "$dir/wineboot.log"
-    install_wine_fonts || exit 1
-    map_japanese_fonts || fail "The prefix's registry cannot be written:" "$dir/wineboot.log"
+    { prefix_on_own_display "$dir" 1280x1024 && use_wine_desktop tests 1280x1024; } \
+        >"$dir/wineboot.log" 2>&1 || fail "The Wine session could not be made:" "$dir/wineboot.log"
     # A test program that crashes ends at once instead of waiting behind
     # Wine's crash dialog for a click nobody makes.
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
