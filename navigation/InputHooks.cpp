@@ -1,9 +1,9 @@
 #include "navigation/InputHooks.h"
 
 #include "host/ModuleHold.h"
+#include "navigation/ButtonRepeat.h"
 #include "navigation/HostWindows.h"
-#include "navigation/NavigationActions.h"
-#include "settings/ButtonRoles.h"
+#include "navigation/RoleActions.h"
 #include "settings/PluginSettings.h"
 
 namespace {
@@ -25,15 +25,6 @@ void Unhook(HHOOK& hook)
     if (!hook) return;
     UnhookWindowsHookEx(hook);
     hook = NULL;
-}
-
-// The mouse software sends Alt+Left for the back button and Alt+Right for the
-// forward button: back moves the list down, unless the side buttons are
-// swapped, and forward the other way.
-bool MovesUp(ButtonRole role)
-{
-    return role == roleBackButton ? pluginSettings.send_updown_reverse
-                                  : !pluginSettings.send_updown_reverse;
 }
 
 // Runs the action a key press stands for. True when the key counts as
@@ -74,18 +65,6 @@ WORD MouseDataHighWord(LPARAM lParam)
     return HIWORD(reinterpret_cast<const MOUSEHOOKSTRUCTEX*>(lParam)->mouseData);
 }
 
-// Runs what the user chose for the input.
-ActionOutcome PerformRole(MouseInput input, bool forMainWindow)
-{
-    ButtonRole role = buttonRoles.of[input];
-    switch (role) {
-    case roleNextUnread: return AdvanceToNextUnread(forMainWindow);
-    case roleBackButton:
-    case roleForwardButton: return SendListKey(MovesUp(role), forMainWindow);
-    default: return actionOff;
-    }
-}
-
 // The input is the plug-in's, to be kept from the client, when its role's
 // switch is on and it was for the main window in front, whether the action
 // ran or its guard held it back.
@@ -106,12 +85,17 @@ MouseInput SideButtonOf(LPARAM lParam)
 // kept for its release, so that a click is either wholly the plug-in's or
 // wholly the client's: over the client's other windows (the setup dialog, a
 // viewer, a menu) the buttons keep their own meaning, even when the click
-// falls inside the guard that an earlier one started.
+// falls inside the guard that an earlier one started. A press whose action
+// ran repeats while the button is held, if the user wants it; any press of
+// a side button ends the repeating of the other.
 bool ClaimSideButtonPress(LPARAM lParam)
 {
     MouseInput button = SideButtonOf(lParam);
     if (button == mouseInputCount) return false;
-    sideButtonClaimed[button] = ClaimInput(button, lParam);
+    StopRepeating();
+    ActionOutcome outcome = PerformRole(button, IsForMainWindow(lParam));
+    if (outcome == acted) StartRepeating(button);
+    sideButtonClaimed[button] = IsInputConsumed(outcome);
     return sideButtonClaimed[button];
 }
 
@@ -120,6 +104,7 @@ bool ClaimSideButtonRelease(LPARAM lParam)
     MouseInput button = SideButtonOf(lParam);
     if (button == mouseInputCount || !sideButtonClaimed[button]) return false;
     sideButtonClaimed[button] = false;
+    StopRepeating();
     return true;
 }
 

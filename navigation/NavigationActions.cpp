@@ -10,6 +10,7 @@ namespace {
 // GetTickCount values of the last accepted trigger of each action.
 DWORD lastAdvanceTick;
 DWORD lastListKeyTick;
+DWORD lastKeysTick[mouseInputCount];
 
 const DWORD repeatGuardMs = 200;
 
@@ -30,6 +31,42 @@ ActionOutcome Screen(DWORD& lastTick, bool forMainWindow)
 {
     if (IsGuardedRepeat(lastTick)) return forMainWindow ? heldByGuard : notForMainWindow;
     return forMainWindow && IsMainWindowInFront() ? acted : notForMainWindow;
+}
+
+INPUT KeyInput(WORD key, bool release)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = (release ? KEYEVENTF_KEYUP : 0) | (IsExtendedKey(key) ? KEYEVENTF_EXTENDEDKEY : 0);
+    return input;
+}
+
+bool IsDown(WORD key)
+{
+    return (GetAsyncKeyState(key) & 0x8000) != 0;
+}
+
+// Types the keys in one go, so that no other input comes between them: the
+// modifiers that are not held already, the key, and those modifiers again in
+// reverse. A modifier that the user holds stays held.
+void TypeKeys(const KeyChord& keys)
+{
+    const WORD modifiers[] = {VK_CONTROL, VK_SHIFT, VK_MENU};
+    const bool wanted[] = {keys.ctrl, keys.shift, keys.alt};
+    bool pressed[3] = {};
+    INPUT inputs[8];
+    UINT count = 0;
+    for (int i = 0; i < 3; ++i) {
+        pressed[i] = wanted[i] && !IsDown(modifiers[i]);
+        if (pressed[i]) inputs[count++] = KeyInput(modifiers[i], false);
+    }
+    inputs[count++] = KeyInput(keys.key, false);
+    inputs[count++] = KeyInput(keys.key, true);
+    for (int i = 2; i >= 0; --i)
+        if (pressed[i]) inputs[count++] = KeyInput(modifiers[i], true);
+    SendInput(count, inputs, sizeof(INPUT));
 }
 
 }  // namespace
@@ -68,4 +105,14 @@ ActionOutcome SendListKey(bool up, bool forMainWindow)
     SendMessageA(mailListWindow, WM_KEYUP, key, 0);
     SetFocus(focus);
     return acted;
+}
+
+ActionOutcome PressKeys(MouseInput input, const KeyChord& keys, bool forMainWindow)
+{
+    if (!keys.key) return actionOff;
+    ActionOutcome outcome = Screen(lastKeysTick[input], forMainWindow);
+    // The keys reach the client through its queue, as typed keys do, and go
+    // through the hooks: no code of the client runs in this call.
+    if (outcome == acted) TypeKeys(keys);
+    return outcome;
 }

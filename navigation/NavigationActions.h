@@ -1,6 +1,8 @@
-// The two things the plug-in does for the user: go to the next unread
-// message, and move the mail-list selection by one.
+// The things the plug-in does for the user: go to the next unread message,
+// move the mail-list selection by one, and press keys for a mouse input.
 #pragma once
+
+#include "settings/ButtonRoles.h"
 
 #include <windows.h>
 
@@ -27,3 +29,7 @@ ActionOutcome AdvanceToNextUnread(bool forMainWindow);
 
 // Moves the mail-list selection up or down by one.
 ActionOutcome SendListKey(bool up, bool forMainWindow);
+
+// Presses the keys, as if typed, for the input: each input has a guard of
+// its own. Off when the input has no keys.
+ActionOutcome PressKeys(MouseInput input, const KeyChord& keys, bool forMainWindow);

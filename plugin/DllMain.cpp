@@ -4,6 +4,7 @@
 
 #include "host/HostApi.h"
 #include "host/HostVersion.h"
+#include "navigation/ButtonRepeat.h"
 #include "navigation/InputHooks.h"
 #include "resources/DisplayLanguage.h"
 #include "settings/ModelessDialog.h"
@@ -60,7 +61,9 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
         return AttachToHost(instance);
     case DLL_PROCESS_DETACH:
         // The settings are not written here: the client's exit has done it.
+        // No hook, and no timer, is left to call into the module.
         RemoveInputHooks();
+        StopRepeating();
         // Unloaded by FreeLibrary (reserved is null) with a dialog still
         // open, whose procedure is about to go away with the module. At
         // process exit the windows are the platform's to clean up.

@@ -4,6 +4,7 @@
 
 #include "host/HostInterface.h"
 #include "host/ModuleHold.h"
+#include "navigation/ButtonRepeat.h"
 #include "navigation/HostWindows.h"
 #include "resources/DisplayLanguage.h"
 #include "settings/SettingsStore.h"
@@ -21,6 +22,7 @@ ENTRY_RELEASING_HELD_MODULE(BKC_OnStart, StartPlugIn, 0, ENTRY_RESULT_ZERO);
 
 extern "C" int WINAPI BKC_OnExit()
 {
+    StopRepeating();
     // A client that exits without having started the plug-in must not have
     // the user's file overwritten with settings that were never read.
     SaveSettingsAtExit();

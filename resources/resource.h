@@ -15,7 +15,7 @@
 #define IDM_MOUSE_BUTTONS 0x0100
 
 // The "Mouse buttons" dialog: a drop-down list of roles for each native
-// input, in the order of the inputs.
+// input, in the order of the inputs, and whether a held side button repeats.
 #define IDD_BUTTONS 102
 
 #define IDC_ROLE_MIDDLE 1101
@@ -24,6 +24,7 @@
 #define IDC_ROLE_TILT_LEFT 1104
 #define IDC_ROLE_TILT_RIGHT 1105
 #define IDC_BUTTONS_NOTE 1106
+#define IDC_BUTTONS_REPEAT 1107
 #define IDC_BUTTONS_DEFAULTS 1110
 // The lists' labels. Not the usual -1: a dialog with a child of id 0xFFFF
 // reads, to tools and tests alike, as a message box with its text.
@@ -32,3 +33,10 @@
 #define IDC_LABEL_FORWARD 1123
 #define IDC_LABEL_TILT_LEFT 1124
 #define IDC_LABEL_TILT_RIGHT 1125
+// The key box beside each list: the keys that the input presses in the role
+// "Press keys", in the order of the inputs.
+#define IDC_KEYS_MIDDLE 1131
+#define IDC_KEYS_BACK 1132
+#define IDC_KEYS_FORWARD 1133
+#define IDC_KEYS_TILT_LEFT 1134
+#define IDC_KEYS_TILT_RIGHT 1135

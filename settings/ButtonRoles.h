@@ -2,6 +2,8 @@
 // role, and the setup's switches decide whether the role acts at all.
 #pragma once
 
+#include "settings/KeyChord.h"
+
 // The native inputs, in the order of the "Mouse buttons" dialog and of the
 // settings file.
 enum MouseInput {
@@ -20,17 +22,23 @@ enum ButtonRole {
     roleNextUnread,     // goes to the next unread message, while send_ctrlspace is on
     roleBackButton,     // moves the list as the back button does, while send_updown is on
     roleForwardButton,  // moves the list as the forward button does, while send_updown is on
+    rolePressKeys,      // presses the input's keys, as if they were typed; no switch
     roleCount
 };
 
 struct ButtonRoles {
     ButtonRole of[mouseInputCount];  // indexed by MouseInput
+    // The keys each input presses in rolePressKeys; an input without keys
+    // does nothing in that role.
+    KeyChord keys[mouseInputCount];
+    // Whether a held side button repeats its action.
+    bool repeat;
 
     bool operator==(const ButtonRoles& other) const
     {
         for (int input = 0; input < mouseInputCount; ++input)
-            if (of[input] != other.of[input]) return false;
-        return true;
+            if (of[input] != other.of[input] || keys[input] != other.keys[input]) return false;
+        return repeat == other.repeat;
     }
     bool operator!=(const ButtonRoles& other) const { return !(*this == other); }
 };

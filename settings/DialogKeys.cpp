@@ -8,8 +8,19 @@ HHOOK getMessageHook;
 // How many dialogs get their keys; the hook is in place while any does.
 int keyDialogs;
 // Marks each such dialog, so that the hook knows its keys from any other
-// window's, however many dialogs are open.
+// window's, however many dialogs are open; the mark holds the dialog's key
+// taker, or TakesNoKey.
 const wchar_t keysProperty[] = L"bkPalvenor.DialogKeys";
+
+bool TakesNoKey(HWND, const MSG&)
+{
+    return false;
+}
+
+DialogKeyTaker TakerOf(HWND dialog)
+{
+    return reinterpret_cast<DialogKeyTaker>(GetPropW(dialog, keysProperty));
+}
 
 // The dialog the message is a key for (it is for the dialog or one of its
 // controls), or null.
@@ -40,7 +51,9 @@ ENTRY_BODY LRESULT CALLBACK HandDialogKey(int code, WPARAM removal, LPARAM lPara
 {
     MSG& message = *reinterpret_cast<MSG*>(lParam);
     HWND dialog = code == HC_ACTION && removal == PM_REMOVE ? KeyDialogOf(message) : NULL;
-    if (dialog && !IsMenuOpen() && IsDialogMessageW(dialog, &message)) message.message = WM_NULL;
+    if (dialog && !IsMenuOpen() &&
+        (TakerOf(dialog)(dialog, message) || IsDialogMessageW(dialog, &message)))
+        message.message = WM_NULL;
     // The handle is not looked at by the platform, so this holds even when
     // the key closed the dialog and took the hook along.
     return CallNextHookEx(getMessageHook, code, removal, lParam);
@@ -52,12 +65,13 @@ ENTRY_RELEASING_HELD_MODULE(DialogKeysHookProc, HandDialogKey, 12, ENTRY_RESULT_
 // Defined in assembly by the line above.
 extern "C" LRESULT CALLBACK DialogKeysHookProc(int code, WPARAM removal, LPARAM lParam);
 
-bool HandDialogKeysTo(HWND dialog)
+bool HandDialogKeysTo(HWND dialog, DialogKeyTaker taker)
 {
+    if (!taker) taker = TakesNoKey;
     if (!getMessageHook)
         getMessageHook =
             SetWindowsHookExW(WH_GETMESSAGE, DialogKeysHookProc, NULL, GetCurrentThreadId());
-    if (getMessageHook && SetPropW(dialog, keysProperty, reinterpret_cast<HANDLE>(1))) {
+    if (getMessageHook && SetPropW(dialog, keysProperty, reinterpret_cast<HANDLE>(taker))) {
         ++keyDialogs;
         return true;
     }

@@ -6,10 +6,15 @@
 
 #include <windows.h>
 
+// A dialog's own use of a key, before the dialog's keys (Tab, Enter, Esc,
+// the arrows, Alt and a control's letter) have theirs: true when it took
+// the key, which then goes nowhere else.
+typedef bool (*DialogKeyTaker)(HWND dialog, const MSG& key);
+
 // Starts handing the dialog's keys to it, for any number of dialogs open at
-// once. False when the hook cannot be installed: the dialog would then
-// ignore Tab, Enter and Esc.
-bool HandDialogKeysTo(HWND dialog);
+// once, each key first to the taker, if any. False when the hook cannot be
+// installed: the dialog would then ignore Tab, Enter and Esc.
+bool HandDialogKeysTo(HWND dialog, DialogKeyTaker taker = NULL);
 
 // Stops it, when the dialog goes. Safe to call again.
 void StopHandingDialogKeysTo(HWND dialog);

@@ -2,7 +2,6 @@
 
 #include "host/ModuleHold.h"
 #include "resources/DialogTemplate.h"
-#include "settings/DialogKeys.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ ModelessDialog* DialogOf(HWND window)
 bool TakeWindow(ModelessDialog& dialog, HWND window)
 {
     SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(&dialog));
-    if (!HandDialogKeysTo(window)) {
+    if (!HandDialogKeysTo(window, dialog.takeKey)) {
         DestroyWindow(window);
         return false;
     }

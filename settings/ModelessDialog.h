@@ -3,6 +3,8 @@
 // template in the user's display language, with Tab, Enter and Esc.
 #pragma once
 
+#include "settings/DialogKeys.h"
+
 #include <windows.h>
 
 // What a dialog does with its messages: as a dialog procedure, called by the
@@ -17,6 +19,8 @@ struct ModelessDialog {
     // Whether the owner is disabled while the dialog is open, as under a
     // modal dialog.
     bool disablesOwner;
+    // The dialog's own use of keys, if any.
+    DialogKeyTaker takeKey = NULL;
 
     HWND window = NULL;        // the open one, or null
     LPARAM openingParam = 0;   // what WM_INITDIALOG brings, while it opens

@@ -11,6 +11,8 @@ inline constexpr PluginSettings defaultSettings = {true, 0, false, false};
 
 // Each input as it was before it could be chosen: the middle button goes to
 // the next unread message, the side buttons move the list, tilting does
-// nothing.
+// nothing; no input has keys, and no button repeats.
 inline constexpr ButtonRoles defaultButtonRoles = {
-    {roleNextUnread, roleBackButton, roleForwardButton, roleNothing, roleNothing}};
+    {roleNextUnread, roleBackButton, roleForwardButton, roleNothing, roleNothing},
+    {noKeys, noKeys, noKeys, noKeys, noKeys},
+    false};

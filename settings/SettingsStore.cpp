@@ -47,9 +47,13 @@ DWORD RetryWhileLocked(Attempt attempt)
 enum MainKey { keySendCtrlspace, keySendCtrlspaceKey, keySendUpdown, keySendUpdownReverse, mainKeyCount };
 const wchar_t* const mainKeys[mainKeyCount] = {L"send_ctrlspace", L"send_ctrlspace_key",
                                                L"send_updown", L"send_updown_reverse"};
-// The buttons' section's keys: the roles, in the order of MouseInput.
-const wchar_t* const buttonKeys[mouseInputCount] = {L"middle", L"back", L"forward", L"tilt_left",
-                                                    L"tilt_right"};
+// The buttons' section's keys: the roles, then the keys, each in the order of
+// MouseInput, then the repeat.
+enum ButtonKey { firstRoleKey = 0, firstKeysKey = mouseInputCount, keyRepeat = 2 * mouseInputCount, buttonKeyCount };
+const wchar_t* const buttonKeys[buttonKeyCount] = {
+    L"middle",      L"back",      L"forward",      L"tilt_left",      L"tilt_right",
+    L"middle_keys", L"back_keys", L"forward_keys", L"tilt_left_keys", L"tilt_right_keys",
+    L"repeat"};
 
 // A value as the file holds it: a short line of text.
 const DWORD valueUnits = 256;
@@ -82,9 +86,18 @@ void MainText(int key, wchar_t* text)
     wsprintfW(text, L"%d", MainValue(pluginSettings, key));
 }
 
+// An input without keys, or whose keys did not read, gets an empty value.
 void ButtonText(int key, wchar_t* text)
 {
-    wsprintfW(text, L"%d", static_cast<int>(buttonRoles.of[key]));
+    if (key == keyRepeat) {
+        wsprintfW(text, L"%d", buttonRoles.repeat ? 1 : 0);
+    } else if (key >= firstKeysKey) {
+        wchar_t name[keyChordNameUnits];
+        NameKeyChord(buttonRoles.keys[key - firstKeysKey], name);
+        lstrcpyW(text, name);
+    } else {
+        wsprintfW(text, L"%d", static_cast<int>(buttonRoles.of[key]));
+    }
 }
 
 // A section of the file: its keys, and the text each one is written with.
@@ -100,7 +113,7 @@ struct Section {
 };
 
 Section mainSection = {L"main", mainKeys, mainKeyCount, MainText, 0};
-Section buttonsSection = {L"buttons", buttonKeys, mouseInputCount, ButtonText, 0};
+Section buttonsSection = {L"buttons", buttonKeys, buttonKeyCount, ButtonText, 0};
 
 unsigned AllKeys(const Section& section)
 {
@@ -121,11 +134,29 @@ unsigned DifferentMainKeys(const PluginSettings& one, const PluginSettings& othe
     return keys;
 }
 
+bool SameButtonValue(const ButtonRoles& one, const ButtonRoles& other, int key)
+{
+    if (key == keyRepeat) return one.repeat == other.repeat;
+    if (key >= firstKeysKey) return one.keys[key - firstKeysKey] == other.keys[key - firstKeysKey];
+    return one.of[key] == other.of[key];
+}
+
+void CopyButtonValue(ButtonRoles& onto, const ButtonRoles& from, int key)
+{
+    if (key == keyRepeat) {
+        onto.repeat = from.repeat;
+    } else if (key >= firstKeysKey) {
+        onto.keys[key - firstKeysKey] = from.keys[key - firstKeysKey];
+    } else {
+        onto.of[key] = from.of[key];
+    }
+}
+
 unsigned DifferentButtonKeys(const ButtonRoles& one, const ButtonRoles& other)
 {
     unsigned keys = 0;
-    for (int input = 0; input < mouseInputCount; ++input)
-        if (one.of[input] != other.of[input]) keys |= 1u << input;
+    for (int key = 0; key < buttonKeyCount; ++key)
+        if (!SameButtonValue(one, other, key)) keys |= 1u << key;
     return keys;
 }
 
@@ -138,8 +169,8 @@ void LayMainKeys(PluginSettings& onto, const PluginSettings& from, unsigned keys
 
 void LayButtonKeys(ButtonRoles& onto, const ButtonRoles& from, unsigned keys)
 {
-    for (int input = 0; input < mouseInputCount; ++input)
-        if (Has(keys, input)) onto.of[input] = from.of[input];
+    for (int key = 0; key < buttonKeyCount; ++key)
+        if (Has(keys, key)) CopyButtonValue(onto, from, key);
 }
 
 // The platform keeps a file's encoding: an existing UTF-16 file is written
@@ -206,11 +237,27 @@ int ReadNumber(int key, int absent)
 ButtonRole ReadRole(int input, ButtonRole absent)
 {
     wchar_t text[valueUnits];
-    if (!ReadText(buttonsSection, input, text)) return absent;
+    if (!ReadText(buttonsSection, firstRoleKey + input, text)) return absent;
     wchar_t* end = NULL;
     long role = wcstol(text, &end, 10);
     if (end == text || *end != L'\0' || role < 0 || role >= roleCount) return absent;
     return static_cast<ButtonRole>(role);
+}
+
+// Keys that do not read are no keys.
+KeyChord ReadKeys(int input)
+{
+    wchar_t text[valueUnits];
+    KeyChord keys = noKeys;
+    if (ReadText(buttonsSection, firstKeysKey + input, text)) ReadKeyChord(text, keys);
+    return keys;
+}
+
+// On only for 1; off, the default, for anything else.
+bool ReadRepeat()
+{
+    wchar_t text[valueUnits];
+    return ReadText(buttonsSection, keyRepeat, text) && lstrcmpW(text, L"1") == 0;
 }
 
 // Opens the file for the reads, which then hold it open, sharing reads and
@@ -235,8 +282,11 @@ bool ReadSettingsFile(PluginSettings* settings, ButtonRoles* roles)
     if (RetryWhileLocked([&] { return OpenForReading(file); }) != ERROR_SUCCESS) return false;
     for (int key = 0; settings && key < mainKeyCount; ++key)
         SetMainValue(*settings, key, ReadNumber(key, MainValue(defaultSettings, key)));
-    for (int input = 0; roles && input < mouseInputCount; ++input)
+    for (int input = 0; roles && input < mouseInputCount; ++input) {
         roles->of[input] = ReadRole(input, defaultButtonRoles.of[input]);
+        roles->keys[input] = ReadKeys(input);
+    }
+    if (roles) roles->repeat = ReadRepeat();
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
     return true;
 }

@@ -30,28 +30,11 @@ protected:
     void SendTheInput()
     {
         WaitOutRepeatGuard();
-        switch (GetParam().input) {
-        case middleButton: SendMiddleClicks(1); break;
-        case backButton: SendSideClick(XBUTTON1); break;
-        case forwardButton: SendSideClick(XBUTTON2); break;
-        case tiltLeft: SendTilt(-WHEEL_DELTA); break;
-        case tiltRight: SendTilt(WHEEL_DELTA); break;
-        default: break;
-        }
+        SendNativeInput(GetParam().input);
         SendSentinel();
     }
 
-    // What later hooks and the window see of the input: its release, or the
-    // tilt itself.
-    UINT Arrival() const
-    {
-        switch (GetParam().input) {
-        case middleButton: return WM_MBUTTONUP;
-        case backButton:
-        case forwardButton: return WM_XBUTTONUP;
-        default: return WM_MOUSEHWHEEL;
-        }
-    }
+    UINT Arrival() const { return ArrivalOf(GetParam().input); }
 
     void StartWith(PluginSettings settings)
     {

@@ -164,7 +164,8 @@ std::vector<const wchar_t*> ButtonsTexts(const ButtonsDialogTexts& texts)
 {
     std::vector<const wchar_t*> all(std::begin(texts.inputs), std::end(texts.inputs));
     all.insert(all.end(), std::begin(texts.roles), std::end(texts.roles));
-    for (const wchar_t* text : {texts.note, texts.defaults, texts.ok, texts.cancel}) all.push_back(text);
+    for (const wchar_t* text : {texts.repeat, texts.note, texts.defaults, texts.ok, texts.cancel})
+        all.push_back(text);
     return all;
 }
 

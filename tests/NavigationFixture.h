@@ -6,6 +6,7 @@
 #include "host/HostApi.h"
 #include "navigation/HostWindows.h"
 #include "navigation/InputHooks.h"
+#include "settings/ButtonRoles.h"
 #include "settings/PluginSettings.h"
 #include "StandInClient.h"
 #include "StandInHost.h"
@@ -46,6 +47,31 @@ protected:
     static PluginSettings SideButtonsOn(bool reverse = false) { return {false, 0, true, reverse}; }
 
     static HWND MailList() { return StandInMailList(); }
+
+    // Sends the native input, as the mouse does.
+    static void SendNativeInput(MouseInput input)
+    {
+        switch (input) {
+        case middleButton: SendMiddleClicks(1); break;
+        case backButton: SendSideClick(XBUTTON1); break;
+        case forwardButton: SendSideClick(XBUTTON2); break;
+        case tiltLeft: SendTilt(-WHEEL_DELTA); break;
+        case tiltRight: SendTilt(WHEEL_DELTA); break;
+        default: break;
+        }
+    }
+
+    // What later hooks and the window see of a native input: its release,
+    // or the tilt itself.
+    static UINT ArrivalOf(MouseInput input)
+    {
+        switch (input) {
+        case middleButton: return WM_MBUTTONUP;
+        case backButton:
+        case forwardButton: return WM_XBUTTONUP;
+        default: return WM_MOUSEHWHEEL;
+        }
+    }
     static HWND SearchBox() { return StandInSearchBox(); }
 
     // Waits until the observer has seen the release of the key, which is

@@ -17,12 +17,14 @@ inline void UseSettingsFile(const std::string& path)
 }
 
 // The roles of the five inputs (middle, back, forward, tilt left, tilt right)
-// by the numbers the file gives them.
+// by the numbers the file gives them, with no keys and no repeat.
 inline ButtonRoles RolesNumbered(int middle, int back, int forward, int tiltLeft, int tiltRight)
 {
-    return {{static_cast<ButtonRole>(middle), static_cast<ButtonRole>(back),
-             static_cast<ButtonRole>(forward), static_cast<ButtonRole>(tiltLeft),
-             static_cast<ButtonRole>(tiltRight)}};
+    ButtonRoles roles = {};
+    const int numbers[] = {middle, back, forward, tiltLeft, tiltRight};
+    for (int input = 0; input < mouseInputCount; ++input)
+        roles.of[input] = static_cast<ButtonRole>(numbers[input]);
+    return roles;
 }
 
 // How a failed comparison shows the settings.

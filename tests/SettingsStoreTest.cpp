@@ -244,8 +244,8 @@ TEST_P(InvalidRoleTest, GivesEveryInputItsDefault)
     EXPECT_EQ(buttonRoles, RolesNumbered(1, 2, 3, 0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(NotARoleFrom0To3, InvalidRoleTest,
-                         testing::Values("", "abc", "4", "-1", "2x", "0x2", "99999999999",
+INSTANTIATE_TEST_SUITE_P(NotARoleFrom0To4, InvalidRoleTest,
+                         testing::Values("", "abc", "5", "-1", "2x", "0x2", "99999999999",
                                          "000000000000000000000000000000000000000000000000000000000"
                                          "000000000000000000000000000000000000000000000000000000000"
                                          "000000000000000000000000000000000000000000000000000000000"
@@ -281,18 +281,60 @@ TEST_F(SettingsFileTest, ARoleIsReadWhole)
     EXPECT_EQ(buttonRoles, RolesNumbered(2, 2, 2, 2, 2));
 }
 
-TEST_F(SettingsFileTest, SavingTheRolesWritesTheFiveKeysUnderButtonsAndLeavesMainAlone)
+TEST_F(SettingsFileTest, SavingTheRolesWritesTheElevenKeysUnderButtonsAndLeavesMainAlone)
 {
     UseSettingsFile(Ini());
     WriteIniValue(Ini(), "send_ctrlspace", "7");
-    buttonRoles = RolesNumbered(0, 1, 2, 3, 2);
+    buttonRoles = RolesNumbered(0, 1, 4, 3, 4);
+    buttonRoles.keys[forwardButton] = KeyChord{VK_DELETE, false, true, false};
+    buttonRoles.keys[tiltRight] = KeyChord{'F', true, true, true};
+    buttonRoles.repeat = true;
 
     SaveButtonRoles();
 
     EXPECT_EQ(FileText(Ini()),
               "[main]\r\nsend_ctrlspace=7\r\n"
-              "[buttons]\r\nmiddle=0\r\nback=1\r\nforward=2\r\ntilt_left=3\r\ntilt_right=2\r\n");
+              "[buttons]\r\nmiddle=0\r\nback=1\r\nforward=4\r\ntilt_left=3\r\ntilt_right=4\r\n"
+              "middle_keys=\r\nback_keys=\r\nforward_keys=Shift+Delete\r\ntilt_left_keys=\r\n"
+              "tilt_right_keys=Ctrl+Shift+Alt+F\r\nrepeat=1\r\n");
 }
+
+// The keys and the repeat as the file holds them, each input's keys its own.
+TEST_F(SettingsFileTest, EachInputsKeysAreReadInAnyFormAndWhatDoesNotReadIsNoKeys)
+{
+    UseSettingsFile(Ini());
+    const char* const keys[] = {"shift + ctrl+delete", "Ctrl+", "r", "", "A+B"};
+    const char* const names[] = {"middle_keys", "back_keys", "forward_keys", "tilt_left_keys",
+                                 "tilt_right_keys"};
+    for (int input = 0; input < mouseInputCount; ++input)
+        WriteIniValue(Ini(), "buttons", names[input], keys[input]);
+    WriteIniValue(Ini(), "buttons", "repeat", "1");
+
+    LoadSettings();
+
+    EXPECT_EQ(buttonRoles.keys[middleButton], (KeyChord{VK_DELETE, true, true, false}));
+    EXPECT_EQ(buttonRoles.keys[backButton], noKeys);
+    EXPECT_EQ(buttonRoles.keys[forwardButton], (KeyChord{'R', false, false, false}));
+    EXPECT_EQ(buttonRoles.keys[tiltLeft], noKeys);
+    EXPECT_EQ(buttonRoles.keys[tiltRight], noKeys);
+    EXPECT_TRUE(buttonRoles.repeat);
+}
+
+class RepeatValueTest : public SettingsFileTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RepeatValueTest, IsOffForAnythingButOne)
+{
+    UseSettingsFile(Ini());
+    buttonRoles.repeat = true;
+    WriteIniValue(Ini(), "buttons", "repeat", GetParam());
+
+    LoadSettings();
+
+    EXPECT_FALSE(buttonRoles.repeat);
+}
+
+INSTANTIATE_TEST_SUITE_P(NotOne, RepeatValueTest,
+                         testing::Values("0", "", "2", "yes", "on", "01", "1x", "true"));
 
 TEST_F(SettingsFileTest, SavingTheSettingsLeavesTheButtonsAlone)
 {

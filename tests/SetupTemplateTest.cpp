@@ -280,8 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{"ButtonsEnglish", 102, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)}),
     [](const testing::TestParamInfo<LayoutCase>& row) { return std::string(row.param.name); });
 
-// Each input's drop-down list sits on the row of the label that names that
-// input, as the platform lays the dialog out: a user reads the row across.
+// Each input's drop-down list, and its key box right of it, sit on the row
+// of the label that names that input, as the platform lays the dialog out:
+// a user reads the row across.
 class RoleListRowTest : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(RoleListRowTest, EachListSitsOnTheRowOfItsOwnLabel)
@@ -298,6 +299,8 @@ TEST_P(RoleListRowTest, EachListSitsOnTheRowOfItsOwnLabel)
         PRIMARYLANGID(GetParam().language) == LANG_JAPANESE ? japaneseButtonsTexts : englishButtonsTexts;
     const int lists[] = {IDC_ROLE_MIDDLE, IDC_ROLE_BACK, IDC_ROLE_FORWARD, IDC_ROLE_TILT_LEFT,
                          IDC_ROLE_TILT_RIGHT};
+    const int keyBoxes[] = {IDC_KEYS_MIDDLE, IDC_KEYS_BACK, IDC_KEYS_FORWARD, IDC_KEYS_TILT_LEFT,
+                            IDC_KEYS_TILT_RIGHT};
     for (int input = 0; input < listedInputs; ++input) {
         RECT list;
         GetWindowRect(GetDlgItem(dialog, lists[input]), &list);
@@ -310,6 +313,11 @@ TEST_P(RoleListRowTest, EachListSitsOnTheRowOfItsOwnLabel)
         int middle = (row.top + row.bottom) / 2;
         EXPECT_TRUE(middle >= list.top && middle < list.bottom)
             << "the list " << lists[input] << " is not on the row of " << Utf8(texts.inputs[input]);
+        RECT keyBox;
+        GetWindowRect(GetDlgItem(dialog, keyBoxes[input]), &keyBox);
+        EXPECT_TRUE(middle >= keyBox.top && middle < keyBox.bottom && keyBox.left >= list.right)
+            << "the key box " << keyBoxes[input] << " is not on the row of "
+            << Utf8(texts.inputs[input]) << ", right of its list";
     }
     DestroyWindow(dialog);
     FreeLibrary(module);

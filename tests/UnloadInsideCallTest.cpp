@@ -146,3 +146,46 @@ TEST_F(SetupDialogTest, AnExceptionThroughAnEntryPointLeavesTheHoldAsItWas)
 }
 
 }  // namespace
+
+namespace {
+
+// The client's exit, and its unload of the plug-in, while a side button is
+// held and repeats: no repeat comes after either, and no code of the module
+// runs after the unload.
+enum class TheEnd { exit, exitThenUnload, unloadAlone };
+
+class HeldButtonAtTheEndTest : public SetupDialogTest, public testing::WithParamInterface<TheEnd> {};
+
+TEST_P(HeldButtonAtTheEndTest, StopsTheRepeat)
+{
+    AccessViolationCounter violations;
+    WriteIniValue(plugin.IniPath(), "buttons", "repeat", "1");
+    StartWith({"0", "0", "1", "0"});
+    int first = StandInSelectedMessage();
+    SendSideButtonDown(XBUTTON1);
+    ASSERT_TRUE(PumpUntil([&] { return StandInSelectedMessage() >= first + 2; })) << "it repeats";
+
+    if (GetParam() != TheEnd::unloadAlone) {
+        EXPECT_EQ(plugin.OnExit(), 0);
+    }
+    if (GetParam() != TheEnd::exit) plugin.Unload();
+    int steps = StandInSelectedMessage();
+    PumpMessagesFor(800);
+    SendSideButtonUp(XBUTTON1);
+    PumpMessagesFor(100);
+
+    EXPECT_EQ(StandInSelectedMessage(), steps) << "a repeat came after the end";
+    EXPECT_EQ(violations.Count(), 0);
+}
+
+std::string NameOfTheEnd(const testing::TestParamInfo<TheEnd>& row)
+{
+    const char* const names[] = {"Exit", "ExitThenUnload", "UnloadAlone"};
+    return names[static_cast<int>(row.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(ExitAndUnload, HeldButtonAtTheEndTest,
+                         testing::Values(TheEnd::exit, TheEnd::exitThenUnload, TheEnd::unloadAlone),
+                         NameOfTheEnd);
+
+}  // namespace

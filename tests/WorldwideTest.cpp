@@ -328,6 +328,8 @@ TEST_F(WorldwideTest, TheMouseButtonsDialogAndItsMenuItemReadInTheDisplayLanguag
     };
     const int lists[] = {IDC_ROLE_MIDDLE, IDC_ROLE_BACK, IDC_ROLE_FORWARD, IDC_ROLE_TILT_LEFT,
                          IDC_ROLE_TILT_RIGHT};
+    const int keyBoxes[] = {IDC_KEYS_MIDDLE, IDC_KEYS_BACK, IDC_KEYS_FORWARD, IDC_KEYS_TILT_LEFT,
+                            IDC_KEYS_TILT_RIGHT};
     for (int input = 0; input < listedInputs; ++input) {
         EXPECT_EQ(WideWindowText(next()), ExpectedButtonsTexts().inputs[input]);
         HWND list = next();
@@ -338,7 +340,11 @@ TEST_F(WorldwideTest, TheMouseButtonsDialogAndItsMenuItemReadInTheDisplayLanguag
             SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(role), reinterpret_cast<LPARAM>(text));
             EXPECT_EQ(std::wstring(text), ExpectedButtonsTexts().roles[role]);
         }
+        EXPECT_EQ(GetDlgCtrlID(next()), keyBoxes[input]);
     }
+    HWND repeat = next();
+    EXPECT_EQ(GetDlgCtrlID(repeat), IDC_BUTTONS_REPEAT);
+    EXPECT_EQ(WideWindowText(repeat), ExpectedButtonsTexts().repeat);
     HWND note = next();
     EXPECT_EQ(GetDlgCtrlID(note), IDC_BUTTONS_NOTE);
     EXPECT_EQ(WideWindowText(note), ExpectedButtonsTexts().note);

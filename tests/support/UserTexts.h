@@ -91,12 +91,13 @@ struct ButtonsDialogTexts {
     // The labels of the five inputs' lists, in order: middle, back, forward,
     // tilt left, tilt right.
     const wchar_t* inputs[5];
+    const wchar_t* repeat;
     const wchar_t* note;
     const wchar_t* defaults;
     const wchar_t* ok;
     const wchar_t* cancel;
-    // Each list's items, in the order of the roles' numbers 0 to 3.
-    const wchar_t* roles[4];
+    // Each list's items, in the order of the roles' numbers 0 to 4.
+    const wchar_t* roles[5];
 };
 
 // How many inputs the dialog lists, and how many roles each list offers.
@@ -107,11 +108,12 @@ inline constexpr ButtonsDialogTexts japaneseButtonsTexts = {
     L"マウスのボタン(&B)...",
     L"マウスのボタン",
     {L"中ボタン", L"戻るボタン", L"進むボタン", L"ホイールを左に倒す", L"ホイールを右に倒す"},
-    L"ボタンは、設定でその動作を有効にしているときだけ働きます。",
+    L"押したままにするとくり返す(&R)",
+    L"次の未読メールへの移動と一覧の移動は、設定で有効にしているときだけ働きます。",
     L"既定に戻す",
     L"OK",
     L"キャンセル",
-    {L"なし", L"次の未読メールへ", L"戻るボタンの動き", L"進むボタンの動き"},
+    {L"なし", L"次の未読メールへ", L"戻るボタンの動き", L"進むボタンの動き", L"キーを押す"},
 };
 
 inline constexpr ButtonsDialogTexts englishButtonsTexts = {
@@ -119,10 +121,11 @@ inline constexpr ButtonsDialogTexts englishButtonsTexts = {
     L"Mouse buttons",
     {L"Middle button", L"Back button", L"Forward button", L"Tilt the wheel left",
      L"Tilt the wheel right"},
-    L"A button acts only while its action is switched on in the setup.",
+    L"&Repeat while held",
+    L"Going to the next unread message and moving in the list act only while switched on in the setup.",
     L"Defaults",
     L"OK",
     L"Cancel",
     {L"Nothing", L"Go to the next unread message", L"Move like the back button",
-     L"Move like the forward button"},
+     L"Move like the forward button", L"Press keys"},
 };

@@ -1,0 +1,14 @@
+// A side button held down repeats its action while repeat is on: the first
+// repeat half a second after the press, then one every quarter second, each
+// decided as a fresh press would be at that moment.
+#pragma once
+
+#include "settings/ButtonRoles.h"
+
+// Starts repeating the action of the side button just pressed, when repeat
+// is on.
+void StartRepeating(MouseInput button);
+
+// Stops it for good, until the next press: at the button's release, at a
+// press of a side button, at the exit and at the unload. Safe to call again.
+void StopRepeating();

@@ -1,0 +1,16 @@
+// What each native mouse input does: the role its user chose for it, acted
+// out for one press (or one message of a held tilt).
+#pragma once
+
+#include "navigation/NavigationActions.h"
+#include "settings/ButtonRoles.h"
+
+// Whether the list moves up in the role of a side button. The mouse software
+// sends Alt+Left for the back button and Alt+Right for the forward button:
+// back moves the list down, unless the side buttons are swapped, and forward
+// the other way.
+bool MovesUp(ButtonRole role);
+
+// Runs what the user chose for the input: forMainWindow as the actions take
+// it, for a mouse input over the main window while that is in front.
+ActionOutcome PerformRole(MouseInput input, bool forMainWindow);
