@@ -210,6 +210,45 @@ TEST_F(PressKeysTest, BehindAnotherWindowTheInputPassesUntouched)
     DestroyWindow(other);
 }
 
+// The client's own shortcuts act on the keys: its loop's accelerator fires,
+// once for each press.
+TEST_F(PressKeysTest, AShortcutOfTheClientFiresOnce)
+{
+    const WORD replyCommand = 4711;
+    ACCEL reply = {FVIRTKEY | FCONTROL, 'R', replyCommand};
+    HACCEL accelerators = CreateAcceleratorTableW(&reply, 1);
+    ASSERT_NE(accelerators, nullptr);
+    GiveKeys(backButton, {'R', true, false, false});
+    int commands = 0;
+    WindowObserver main(StandInMainWindow(), [&](HWND, UINT message, WPARAM wParam, LPARAM) {
+        if (message == WM_COMMAND && LOWORD(wParam) == replyCommand) ++commands;
+    });
+    int sentinels = chain.KeyReleases(VK_F6);
+
+    SendNativeInput(backButton);
+    // The client's loop, which translates its shortcuts, until the keys and
+    // a sentinel sent after them have gone through it.
+    bool sentinelSent = false;
+    DWORD start = GetTickCount();
+    while (chain.KeyReleases(VK_F6) == sentinels && GetTickCount() - start < 3000) {
+        MSG message;
+        while (PeekMessageW(&message, NULL, 0, 0, PM_REMOVE)) {
+            if (TranslateAcceleratorW(StandInMainWindow(), accelerators, &message)) continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        if (!sentinelSent && chain.KeyReleases(VK_CONTROL) > 0) {
+            SendKeyChord({VK_F6});
+            sentinelSent = true;
+        }
+        Sleep(5);
+    }
+    DestroyAcceleratorTable(accelerators);
+
+    EXPECT_GT(chain.KeyReleases(VK_F6), sentinels) << "the sentinel never came";
+    EXPECT_EQ(commands, 1);
+}
+
 // The keys go through the plug-in's own key rules, as typed keys do.
 TEST_F(PressKeysTest, BackspaceOnAButtonGoesToTheNextUnreadMessageWhenItsTriggerIsOn)
 {
