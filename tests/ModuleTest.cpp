@@ -1,4 +1,5 @@
 // The built plug-in loaded by a stand-in client, as the client loads it.
+#include "HooksRefused.h"
 #include "IniFile.h"
 #include "PluginCopy.h"
 #include "StandInClient.h"
@@ -123,51 +124,12 @@ INSTANTIATE_TEST_SUITE_P(VersionsBefore2Point05, OldClientTest,
 
 // A hook that cannot be installed -------------------------------------------
 
-// Makes SetWindowsHookExA refuse keyboard hooks, for every caller in this
-// process, by writing a jump at the start of user32's function; mouse hooks
-// are still made, through the wide function, which is the same for them.
-class KeyboardHooksRefused {
-public:
-    KeyboardHooksRefused()
-    {
-        target_ = reinterpret_cast<BYTE*>(GetProcAddress(GetModuleHandleA("user32.dll"), "SetWindowsHookExA"));
-        memcpy(saved_, target_, sizeof saved_);
-        BYTE jump[5] = {0xE9};
-        INT_PTR distance = reinterpret_cast<BYTE*>(&Replacement) - (target_ + 5);
-        memcpy(jump + 1, &distance, 4);
-        Write(jump);
-    }
-    ~KeyboardHooksRefused() { Write(saved_); }
-
-private:
-    static HHOOK WINAPI Replacement(int id, HOOKPROC proc, HINSTANCE module, DWORD thread)
-    {
-        if (id == WH_KEYBOARD) {
-            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-            return NULL;
-        }
-        return SetWindowsHookExW(id, proc, module, thread);
-    }
-
-    void Write(const BYTE* bytes)
-    {
-        DWORD protection;
-        VirtualProtect(target_, sizeof saved_, PAGE_EXECUTE_READWRITE, &protection);
-        memcpy(target_, bytes, sizeof saved_);
-        VirtualProtect(target_, sizeof saved_, protection, &protection);
-        FlushInstructionCache(GetCurrentProcess(), target_, sizeof saved_);
-    }
-
-    BYTE* target_;
-    BYTE saved_[5];
-};
-
 TEST_F(ModuleTest, AHookThatCannotBeInstalledIsToldAndLeavesNoHookBehind)
 {
     AccessViolationCounter violations;
     {
         MessageBoxCatcher boxes;
-        KeyboardHooksRefused refused;
+        HooksRefused refused("SetWindowsHookExA", WH_KEYBOARD);
         EXPECT_FALSE(plugin.Load());
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].caption, hookFailureCaption);

@@ -1,4 +1,5 @@
 // The setup dialog of the built plug-in, driven with real clicks.
+#include "HooksRefused.h"
 #include "SetupDialogFixture.h"
 
 #include <stdio.h>
@@ -6,6 +7,27 @@
 namespace {
 
 // Opening -------------------------------------------------------------------
+
+// Without its keys the dialog would ignore Tab, Enter and Esc: it is not
+// shown, and the next request, once the keys can be had, shows it.
+TEST_F(SetupDialogTest, ADialogThatCannotGetItsKeysIsNotShown)
+{
+    AccessViolationCounter violations;
+    StartWith({"1", "0", "0", "0"});
+    {
+        HooksRefused refused("SetWindowsHookExW", WH_GETMESSAGE);
+        EXPECT_EQ(plugin.OnPlugInSetup(StandInMainWindow()), 1);
+        PumpMessagesFor(100);
+        EXPECT_TRUE(OpenSetupDialogs().empty());
+        EXPECT_TRUE(ThreadWindowsOfClass("#32770").empty()) << "a dialog was left, hidden or not";
+    }
+
+    ASSERT_NE(OpenSetup(), nullptr);
+    BringToFront(dialog);
+    SendKeyChord({VK_ESCAPE});
+    EXPECT_TRUE(PumpUntil([this] { return !IsWindow(dialog); })) << "Esc reached the dialog";
+    EXPECT_EQ(violations.Count(), 0);
+}
 
 struct InitialCase {
     Ini ini;
