@@ -147,13 +147,7 @@ TEST_F(NavigationTest, AHeldTiltStepsAtMostOnceEach200Ms)
     Start(SideButtonsOn());
     buttonRoles = defaultButtonRoles;
     buttonRoles.of[tiltRight] = roleBackButton;
-    DWORD start = GetTickCount();
-    for (int sent = 0; sent < 16; ++sent) {
-        SendTilt(WHEEL_DELTA);
-        PumpMessagesFor(50);
-    }
-    SendSentinel();
-    DWORD elapsed = GetTickCount() - start;
+    DWORD elapsed = SendHeldTilt(WHEEL_DELTA);
 
     int steps = StandInSelectedMessage() - firstSelection;
     EXPECT_GE(steps, 2) << "a held tilt goes on stepping";

@@ -91,6 +91,19 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return chain.KeyReleases(VK_F6) > sentinels; }));
     }
 
+    // A wheel held tilted: sixteen messages, one each 50 ms, then the
+    // sentinel; how long they took.
+    DWORD SendHeldTilt(int delta)
+    {
+        DWORD start = GetTickCount();
+        for (int sent = 0; sent < 16; ++sent) {
+            SendTilt(delta);
+            PumpMessagesFor(50);
+        }
+        SendSentinel();
+        return GetTickCount() - start;
+    }
+
     void WaitForMiddleReleases(int count)
     {
         ASSERT_TRUE(PumpUntil([&] { return chain.MouseMessages(WM_MBUTTONUP) >= count; }));

@@ -164,13 +164,7 @@ TEST_F(PressKeysTest, AHeldTiltTypesAtMostOnceEach200Ms)
 {
     GiveKeys(tiltRight, {'A', false, false, false});
     TypedKeys typed(SearchBox());
-    DWORD start = GetTickCount();
-    for (int sent = 0; sent < 16; ++sent) {
-        SendTilt(WHEEL_DELTA);
-        PumpMessagesFor(50);
-    }
-    SendSentinel();
-    DWORD elapsed = GetTickCount() - start;
+    DWORD elapsed = SendHeldTilt(WHEEL_DELTA);
 
     size_t typedTimes = 0;
     for (size_t at = typed.Seen().find("A down"); at != std::string::npos;
