@@ -1,5 +1,6 @@
 // What each of the mouse's native inputs does: the user gives each one a
-// role, and the setup's switches decide whether the role acts at all.
+// role (and, for pressing keys, its keys), and the setup's switches decide
+// whether the roles that have one act at all; a held side button may repeat.
 #pragma once
 
 #include "settings/KeyChord.h"

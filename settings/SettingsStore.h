@@ -1,7 +1,7 @@
 // The settings file: bkPalvenor.ini beside the plug-in module, section
-// "main" for the four settings and "buttons" for the roles of the mouse's
-// native inputs, read and written through the platform's private-profile
-// functions.
+// "main" for the four settings and "buttons" for the roles, the keys and the
+// repeat of the mouse's native inputs, read and written through the
+// platform's private-profile functions.
 #pragma once
 
 #include "settings/ButtonRoles.h"
@@ -47,7 +47,7 @@ void LoadButtonRolesIfUnread();
 // end are written again with every write, until one succeeds.
 void SaveSettings();
 
-// Writes the five roles of the buttons' section, as SaveSettings writes its.
+// Writes the buttons' section, all eleven keys, as SaveSettings writes its.
 void SaveButtonRoles();
 
 // What the exit writes: the four settings if they came from the file, and
