@@ -356,8 +356,38 @@ TEST_F(WorldwideTest, TheMouseButtonsDialogAndItsMenuItemReadInTheDisplayLanguag
     EXPECT_EQ(next(), nullptr) << "nothing more";
 }
 
+// A key box takes the keys pressed in it, in either language, Esc too, and
+// OK writes them in the file's own form.
+TEST_F(WorldwideTest, AKeyBoxTakesTheKeysPressedInIt)
+{
+    PluginCopy plugin;
+    HWND buttons = OpenMouseButtons(plugin, ExpectedButtonsTexts().title);
+    ASSERT_NE(buttons, nullptr);
+    BringToFront(buttons);
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == buttons; }));
+    HWND box = GetDlgItem(buttons, IDC_KEYS_TILT_RIGHT);
+    SetFocus(GetDlgItem(buttons, IDC_ROLE_TILT_RIGHT));
+    SendKeyChord({VK_END});  // the last role: press keys
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(box) != FALSE; }));
+    SetFocus(box);
+
+    SendKeyChord({VK_CONTROL, VK_SHIFT, 'F'});
+    EXPECT_TRUE(PumpUntil([&] { return WindowText(box) == "Ctrl+Shift+F"; })) << WindowText(box);
+    SendKeyChord({VK_ESCAPE});
+    EXPECT_TRUE(PumpUntil([&] { return WindowText(box) == "Escape"; })) << WindowText(box);
+    EXPECT_TRUE(IsWindow(buttons)) << "Esc in a key box closed the dialog";
+    SendKeyChord({VK_SHIFT, VK_DELETE});
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(box) == "Shift+Delete"; })) << WindowText(box);
+    ClickOn(GetDlgItem(buttons, IDOK));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(buttons); }));
+
+    EXPECT_EQ(IniValue(plugin.IniPath(), "buttons", "tilt_right"), "4");
+    EXPECT_EQ(IniValue(plugin.IniPath(), "buttons", "tilt_right_keys"), "Shift+Delete");
+}
+
 // Measured in the font the dialog really has on this system: each label
-// fits its control, the note its lines, and each role its closed list.
+// fits its control, the note its lines, each role its closed list, and the
+// longest keys their key box.
 TEST_F(WorldwideTest, EveryLabelOfTheMouseButtonsDialogFitsItsControl)
 {
     PluginCopy plugin;
@@ -380,6 +410,12 @@ TEST_F(WorldwideTest, EveryLabelOfTheMouseButtonsDialogFitsItsControl)
             int room = area.right - GetSystemMetrics(SM_CXVSCROLL) - 2 * GetSystemMetrics(SM_CXEDGE);
             for (const wchar_t* role : ExpectedButtonsTexts().roles)
                 EXPECT_LE(extent(role, 10000).right, room) << Utf8(role);
+            continue;
+        }
+        if (lstrcmpiA(className, "Edit") == 0) {
+            DWORD margins = static_cast<DWORD>(SendMessageW(child, EM_GETMARGINS, 0, 0));
+            int room = area.right - LOWORD(margins) - HIWORD(margins);
+            EXPECT_LE(extent(L"Ctrl+Shift+Alt+PageDown", 10000).right, room) << "key box " << GetDlgCtrlID(child);
             continue;
         }
         std::wstring text = WideWindowText(child);
