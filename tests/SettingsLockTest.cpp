@@ -33,6 +33,15 @@ protected:
         ASSERT_TRUE(plugin.Load());
     }
 
+    // Starts the plug-in and opens the setup dialog while another program
+    // holds the file locked, which it no longer does afterwards.
+    void StartAndOpenTheSetupWhileTheFileIsLocked()
+    {
+        FileLock lock(plugin.IniPath());
+        TimedStart();
+        ASSERT_NE(OpenSetup(), nullptr) << "the file is still locked when the setup opens";
+    }
+
     // Starts the plug-in; how long the start took.
     DWORD TimedStart()
     {
@@ -123,11 +132,7 @@ TEST_F(SettingsLockTest, OkAfterAFailedReadWritesWhatTheUserChose)
 {
     WriteAllOn();
     ASSERT_TRUE(plugin.Load());
-    {
-        FileLock lock(plugin.IniPath());
-        TimedStart();
-        ASSERT_NE(OpenSetup(), nullptr) << "the file is still locked when the setup opens";
-    }
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenTheSetupWhileTheFileIsLocked());
     Click(IDC_SIDE_UPDOWN);
 
     Click(IDOK);
@@ -205,11 +210,7 @@ TEST_F(SettingsLockTest, OkAfterALockedStartKeepsEveryValueTheUserDidNotChange)
 TEST_F(SettingsLockTest, TheMouseButtonsDialogShowsTheRolesOfAFileFreedSinceTheSetupOpened)
 {
     LoadBesideAFileOfItsOwn();
-    {
-        FileLock lock(plugin.IniPath());
-        TimedStart();
-        ASSERT_NE(OpenSetup(), nullptr) << "the file is still locked when the setup opens";
-    }
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenTheSetupWhileTheFileIsLocked());
 
     ASSERT_NE(OpenButtons(), nullptr);
 
@@ -221,11 +222,7 @@ TEST_F(SettingsLockTest, TheMouseButtonsDialogShowsTheRolesOfAFileFreedSinceTheS
 TEST_F(SettingsLockTest, TheMouseButtonsDialogLeavesTheSettingsAsTheOpenSetupShowsThem)
 {
     LoadBesideAFileOfItsOwn();
-    {
-        FileLock lock(plugin.IniPath());
-        TimedStart();
-        ASSERT_NE(OpenSetup(), nullptr) << "the file is still locked when the setup opens";
-    }
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenTheSetupWhileTheFileIsLocked());
     ASSERT_FALSE(Checked(IDC_SIDE_UPDOWN)) << "the setup shows the defaults";
     ASSERT_NE(OpenButtons(), nullptr);
     ASSERT_EQ(Roles(), "32100");
