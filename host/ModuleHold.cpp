@@ -9,11 +9,23 @@ const int maxEntryDepth = 64;
 ULONG_PTR entryStackPointers[maxEntryDepth];
 int entryDepth;
 
-// The references that calls out took and that wait for the outermost entry
-// point's return. Calls nest (a warning of the setup dialog opened from
-// inside the start's box), and each adds one.
+// The references that the handling took and that wait for the outermost
+// entry point's return. Entry points nest (a warning of the setup dialog
+// opened from inside the start's box), and each adds one.
 HMODULE heldModule;
 int pendingReleases;
+
+// The module's own thread; 0 until it is recorded.
+DWORD moduleThread;
+
+// Whether the code runs on the module's own thread: the first entry point
+// records it if the load did not.
+bool IsModuleThread()
+{
+    DWORD thread = GetCurrentThreadId();
+    if (!moduleThread) moduleThread = thread;
+    return thread == moduleThread;
+}
 
 // Takes a broken rule's exception that nobody before it took: vectored
 // handlers added last run last, after any that a test added.
@@ -43,28 +55,37 @@ void ForgetEntriesLeftAtOrBelow(ULONG_PTR stackPointer)
 
 }  // namespace
 
-void HoldModuleForCallOut()
+void RecordModuleThread()
 {
-    ForgetEntriesLeftAtOrBelow(reinterpret_cast<ULONG_PTR>(__builtin_frame_address(0)));
-    // Outside every entry point nobody would release the reference.
-    if (entryDepth <= 0) BreakRule();
-    HMODULE self = NULL;
-    // Takes a reference, as LoadLibrary would.
-    if (GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
-                           reinterpret_cast<LPCWSTR>(&HoldModuleForCallOut), &self)) {
-        heldModule = self;
-        ++pendingReleases;
-    }
+    moduleThread = GetCurrentThreadId();
 }
 
-int MessageBoxHoldingModule(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type)
+void HoldModuleWhileHandling()
 {
-    HoldModuleForCallOut();
-    return MessageBoxW(owner, text, caption, type);
+    // Another thread's entry point was reported on its way in.
+    if (!IsModuleThread()) return;
+    ForgetEntriesLeftAtOrBelow(reinterpret_cast<ULONG_PTR>(__builtin_frame_address(0)));
+    HMODULE self = NULL;
+    // Takes a reference, as LoadLibrary would.
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                            reinterpret_cast<LPCWSTR>(&HoldModuleWhileHandling), &self))
+        return;
+    // Outside every entry point nobody would release the reference: it is
+    // kept for good.
+    if (entryDepth <= 0) {
+        BreakRule();
+        return;
+    }
+    heldModule = self;
+    ++pendingReleases;
 }
 
 extern "C" __attribute__((used)) void WINAPI EnterModule(ULONG_PTR stackPointer)
 {
+    if (!IsModuleThread()) {
+        BreakRule();
+        return;
+    }
     ForgetEntriesLeftAtOrBelow(stackPointer);
     if (entryDepth == maxEntryDepth) {
         BreakRule();
@@ -75,12 +96,17 @@ extern "C" __attribute__((used)) void WINAPI EnterModule(ULONG_PTR stackPointer)
 
 extern "C" __attribute__((used)) HMODULE WINAPI LeaveModule(ULONG_PTR stackPointer)
 {
+    if (!IsModuleThread()) return NULL;
     ForgetEntriesLeftAtOrBelow(stackPointer - 1);
     if (entryDepth > 0 && entryStackPointers[entryDepth - 1] == stackPointer) {
         --entryDepth;
     } else {
+        // Frames of the module may lie below this one: what the handling
+        // held is kept for good.
         BreakRule();
         entryDepth = 0;
+        pendingReleases = 0;
+        return NULL;
     }
     // Only the outermost entry point, with no frame of the module below it,
     // may release.

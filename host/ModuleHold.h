@@ -1,29 +1,43 @@
-// Calls into the client that the client may unload the plug-in from under.
+// Handling that the client may unload the plug-in from under.
 //
-// Whenever the plug-in calls the client (its services, a message to one of
-// its windows, a focus change or a window's end that activates one of its
-// windows, a message box under whose loop its windows stay usable), the
-// client's code runs, and a client may call BKC_OnExit and unload the
-// plug-in there and then. When the call returned, it would return into a
-// module that is no longer mapped. So each call out holds a reference to
-// the module. The reference cannot simply be dropped with FreeLibrary when
-// the call returns: if the client has let go meanwhile, that call unmaps the
-// module under the code that made it. It is dropped instead by the entry
-// point that the platform or the client called, on its way out, by handing
-// its return over to FreeLibrary: the module goes, if it is to go, only
-// once no frame of its own is left on the stack. The unload notification
-// then runs on this thread as for any unload.
+// Whenever the plug-in handles a message, the platform calls that it makes
+// may run the client's code: the client's services, a message to one of its
+// windows, a focus change or a window's end that activates one of its
+// windows, a message box under whose loop its windows stay usable, and also
+// SendInput (a low-level hook of the client's thread runs inside it),
+// WindowFromPoint (it sends WM_NCHITTEST to the window under the point),
+// EnableWindow (it sends WM_ENABLE) and CallNextHookEx (the hooks after the
+// plug-in's run inside it). A client may call BKC_OnExit and unload the
+// plug-in there and then; when the call returned, it would return into a
+// module that is no longer mapped. So each entry point holds a reference to
+// the module for the whole of its handling, taken as soon as it knows that
+// a message is one that it handles, before any platform call. The events it
+// passes over untouched (a move, another key) take none. The reference
+// cannot simply be dropped with FreeLibrary when the handling is done: if
+// the client has let go meanwhile, that call unmaps the module under the
+// code that made it. It is dropped instead by the entry point on its way
+// out, by handing its return over to FreeLibrary: the module goes, if it is
+// to go, only once no frame of its own is left on the stack. The unload
+// notification then runs on this thread as for any unload. For the same
+// reason a hook that passes an input on leaves by jumping into
+// CallNextHookEx, so that the later hooks run with no frame of the module
+// below them.
 //
 // Entry points nest: the dialog-keys hook calls the dialog procedure through
 // IsDialogMessage, and a client's service called from an input hook may run
-// a modal loop that calls the dialog procedure. So every entry point below
-// which the plug-in calls out counts how deep the module is entered, and
-// only the outermost one, on its way out, releases what the calls held; an
-// inner one returns normally, into the frame of the module that called it.
-// An entry point that an exception took off the stack without its way out
-// (the platform's hook dispatcher swallows an exception that the client
-// raises in a call) is known by its stack pointer, which lies below that of
-// the next entry point or way out, and is no longer counted.
+// a modal loop that calls the dialog procedure. So every entry point counts
+// how deep the module is entered, and only the outermost one, on its way
+// out, releases what the handling held; an inner one returns normally, into
+// the frame of the module that called it. An entry point that an exception
+// took off the stack without its way out (the platform's hook dispatcher
+// swallows an exception that the client raises in a call) is known by its
+// stack pointer, which lies below that of the next entry point or way out,
+// or at it, and is no longer counted.
+//
+// One thread: the module runs on the client's user-interface thread, the
+// thread that loaded it, on which its hooks, its timer and its dialogs live.
+// An entry point called on any other thread breaks a rule: it is reported,
+// and never touches the count or the references.
 #pragma once
 
 #include <windows.h>
@@ -34,13 +48,16 @@
 #error "bkPalvenor's entry points need GNU-style i386 assembly: build with GCC or clang for 32-bit Windows"
 #endif
 
-// Holds the module until the outermost entry point made with
-// ENTRY_RELEASING_HELD_MODULE returns: called right before each call into
-// the client. Only code called from such an entry point may hold it.
-void HoldModuleForCallOut();
+// Records the calling thread as the module's own, at the load. A program
+// that holds itself (the tests) has its first entry point's thread recorded.
+void RecordModuleThread();
 
-// MessageBoxW, with the module held.
-int MessageBoxHoldingModule(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
+// Holds the module until the outermost entry point made with
+// ENTRY_RELEASING_HELD_MODULE or HOOK_ENTRY_RELEASING_HELD_MODULE returns:
+// called by the handling of each message that the module handles, before
+// its first platform call. Only code called from such an entry point may
+// hold it.
+void HoldModuleWhileHandling();
 
 // Called by every entry point made with ENTRY_RELEASING_HELD_MODULE, with
 // the entry point's stack pointer as it was called: on its way in, and on
@@ -51,11 +68,13 @@ extern "C" void WINAPI EnterModule(ULONG_PTR stackPointer);
 extern "C" HMODULE WINAPI LeaveModule(ULONG_PTR stackPointer);
 
 // A broken rule of the hold (a hold outside every entry point, a way out
-// without a way in): the module would otherwise be released with its own
-// frames still on the stack, or never. It is raised as this exception,
-// which a debugger is told of first and a test's vectored handler sees and
-// counts; if nothing else takes it, the module takes it itself and goes on,
-// so that it never takes the client down.
+// without a way in, an entry point on another thread) is raised as this
+// exception, which a debugger is told of first and a test's vectored
+// handler sees and counts; if nothing else takes it, the module takes it
+// itself and goes on, so that it never takes the client down. The module
+// then keeps itself: a reference that the broken rule leaves in doubt is
+// never dropped, since dropping it might unmap the module under frames of
+// its own, and a module that stays mapped harms nobody.
 const DWORD holdRuleBroken = 0xE0B0DE01;
 
 // Declares the body that an entry point calls: only the assembly below calls
@@ -65,8 +84,8 @@ const DWORD holdRuleBroken = 0xE0B0DE01;
 
 // Defines the WINAPI function ENTRY, taking ARGUMENT_BYTES bytes of
 // arguments, which calls BODY (declared with ENTRY_BODY, WINAPI, with the
-// same arguments) and returns its result. When a call out during the body
-// held the module and this is the outermost entry, ENTRY returns through
+// same arguments) and returns its result. When the body held the module
+// and this is the outermost entry, ENTRY returns through
 // FreeLibrary instead: RESULT is ENTRY_RESULT_ZERO for an entry that then
 // returns 0, ENTRY_RESULT_TRUE for one that then returns TRUE, and
 // ENTRY_RESULT_OF_BODY for one that returns what the body returned. Written in
@@ -81,8 +100,8 @@ const DWORD holdRuleBroken = 0xE0B0DE01;
 // instruction that moves %esp) lets a debugger walk from the body through
 // the entry to its caller; the endings, which move the return address, are
 // left out of it.
-#define ENTRY_RELEASING_HELD_MODULE(ENTRY, BODY, ARGUMENT_BYTES, RESULT)                       \
-    asm(".text\n"                                                                            \
+#define ENTRY_TAKING_ITS_WAY_OUT(ENTRY, BODY, ARGUMENT_BYTES)                               \
+        ".text\n"                                                                            \
         ".globl _" #ENTRY "@" #ARGUMENT_BYTES "\n"                                           \
         ".def _" #ENTRY "@" #ARGUMENT_BYTES "; .scl 2; .type 32; .endef\n" /* a function */   \
         ".p2align 4, 0x90\n"                                                                 \
@@ -110,13 +129,18 @@ const DWORD holdRuleBroken = 0xE0B0DE01;
         "    call _LeaveModule@4\n"                                                          \
         ".cfi_adjust_cfa_offset -4\n"                                                        \
         "    testl %eax, %eax\n"                                                             \
-        "    jnz 1f\n"                                                                       \
-        "    popl %eax\n"                                                                    \
-        ".cfi_adjust_cfa_offset -4\n"                                                        \
-        "    ret $" #ARGUMENT_BYTES "\n"                                                     \
-        ".cfi_endproc\n"                                                                    \
-        "1:  popl %edx\n"                                                                    \
-        /* %eax: the module; %ecx: the caller's return address, at (%esp). */                \
+        "    jnz 1f\n"
+
+// The endings. On the way out without a release the body's result is on
+// the stack; with one, label 1 pops it into %edx, with the module in %eax
+// and the caller's return address in %ecx, at (%esp).
+#define ENTRY_RELEASING_HELD_MODULE(ENTRY, BODY, ARGUMENT_BYTES, RESULT)   \
+    asm(ENTRY_TAKING_ITS_WAY_OUT(ENTRY, BODY, ARGUMENT_BYTES)             \
+        "    popl %eax\n"                                                  \
+        ".cfi_adjust_cfa_offset -4\n"                                      \
+        "    ret $" #ARGUMENT_BYTES "\n"                                   \
+        ".cfi_endproc\n"                                                   \
+        "1:  popl %edx\n"                                                  \
         "    movl (%esp), %ecx\n" RESULT(ARGUMENT_BYTES))
 
 // FreeLibrary(module) returns straight to the caller, popping the arguments
@@ -184,4 +208,73 @@ const DWORD holdRuleBroken = 0xE0B0DE01;
     "    movl %eax, 4(%esp)\n"                                              \
     "    movl %ecx, 8(%esp)\n"                                              \
     "    movl $0, 12(%esp)\n"                                               \
+    "    jmp *__imp__FreeLibrary@4\n"
+
+// What a hook's body returns to pass the input on to the later hooks: its
+// entry then answers what CallNextHookEx answers. The endings below compare
+// with it as "$-1".
+const LRESULT passToNextHook = -1;
+
+// Defines the hook procedure ENTRY (code, wParam, lParam) which calls BODY,
+// as ENTRY_RELEASING_HELD_MODULE does with ENTRY_RESULT_OF_BODY. When the
+// body returns passToNextHook, ENTRY jumps into CallNextHookEx with the
+// caller's arguments and the hook's handle, the variable HOOK (an
+// extern "C" HHOOK, read before the module may go), pushed in front: the
+// later hooks run, and CallNextHookEx returns straight to the caller, with
+// no frame of the module left below them; with a release due, through
+// FreeLibrary first.
+#define HOOK_ENTRY_RELEASING_HELD_MODULE(ENTRY, BODY, HOOK)                         \
+    asm(ENTRY_TAKING_ITS_WAY_OUT(ENTRY, BODY, 12)                                 \
+        "    popl %eax\n"                                                          \
+        ".cfi_adjust_cfa_offset -4\n"                                              \
+        "    cmpl $-1, %eax\n"                                                     \
+        "    je 2f\n"                                                              \
+        "    ret $12\n"                                                            \
+        ".cfi_endproc\n"                                                           \
+        "1:  popl %edx\n"                                                          \
+        "    movl (%esp), %ecx\n"                                                  \
+        "    cmpl $-1, %edx\n"                                                     \
+        "    je 3f\n" ENTRY_RESULT_OF_BODY(12)                                     \
+        "2:  movl (%esp), %ecx\n"                                                  \
+        ENTRY_PASSING_ON(HOOK)                                                    \
+        "3:  " ENTRY_RELEASING_INTO_NEXT_HOOK(HOOK))
+
+// CallNextHookEx(HOOK, code, wParam, lParam), with the caller's return
+// address in %ecx: one word more below the caller's frame.
+//
+//   12(%esp)  lParam               <- 16(%esp) after
+//   ...
+//   4(%esp)   code                 <- 8(%esp) after
+//   (%esp)    return address       <- 4(%esp) after: HOOK
+//                                  <- (%esp) after: the return address
+//
+// CallNextHookEx's ret $16 leaves %esp 16 above where it was, as the
+// entry's own ret $12 would.
+#define ENTRY_PASSING_ON(HOOK)                                              \
+    "    leal -4(%esp), %esp\n"                                             \
+    "    movl %ecx, (%esp)\n"                                               \
+    "    movl _" #HOOK ", %ecx\n"                                           \
+    "    movl %ecx, 4(%esp)\n"                                              \
+    "    jmp *__imp__CallNextHookEx@16\n"
+
+// FreeLibrary(module) returns into CallNextHookEx(HOOK, code, wParam,
+// lParam), which returns to the caller. Three words are laid below the
+// caller's frame, and the return address's place takes HOOK:
+//
+//   4(%esp)    code, CallNextHookEx's second argument
+//   (%esp)     HOOK, its first                       (12(%esp) after)
+//   -4(%esp)   the caller's return address, its own  (8(%esp) after)
+//   -8(%esp)   the module, FreeLibrary's argument    (4(%esp) after)
+//   -12(%esp)  CallNextHookEx, FreeLibrary's return address  <- %esp
+//
+// FreeLibrary's ret $4 and CallNextHookEx's ret $16 leave %esp 16 above
+// where it was, as the entry's own ret $12 would.
+#define ENTRY_RELEASING_INTO_NEXT_HOOK(HOOK)                                \
+    "    leal -12(%esp), %esp\n"                                            \
+    "    movl %eax, 4(%esp)\n"                                              \
+    "    movl %ecx, 8(%esp)\n"                                              \
+    "    movl _" #HOOK ", %edx\n"                                           \
+    "    movl %edx, 12(%esp)\n"                                             \
+    "    movl __imp__CallNextHookEx@16, %eax\n"                             \
+    "    movl %eax, (%esp)\n"                                               \
     "    jmp *__imp__FreeLibrary@4\n"

@@ -38,6 +38,7 @@ extern "C" VOID CALLBACK RepeatTimerProc(HWND, UINT, UINT_PTR timer, DWORD);
 ENTRY_BODY VOID CALLBACK RepeatHeldButton(HWND, UINT, UINT_PTR timer, DWORD)
 {
     if (timer != repeatTimer) return;
+    HoldModuleWhileHandling();
     if (!IsButtonDown(repeatedButton) ||
         !IsInputConsumed(PerformRole(repeatedButton, IsCursorOverMainWindow()))) {
         StopRepeating();
@@ -49,8 +50,8 @@ ENTRY_BODY VOID CALLBACK RepeatHeldButton(HWND, UINT, UINT_PTR timer, DWORD)
     if (!SetTimer(NULL, repeatTimer, repeatMs, RepeatTimerProc)) StopRepeating();
 }
 
-// The actions call the client, which may end the plug-in inside the call:
-// the timer's procedure is an entry point too. The platform ignores what it
+// The actions and the cursor's window call the client, which may end the
+// plug-in inside the call: the timer's procedure is an entry point too. The platform ignores what it
 // returns.
 ENTRY_RELEASING_HELD_MODULE(RepeatTimerProc, RepeatHeldButton, 16, ENTRY_RESULT_ZERO);
 
@@ -61,6 +62,11 @@ void StartRepeating(MouseInput button)
     repeatedButton = button;
     repeatedOnce = false;
     repeatTimer = SetTimer(NULL, 0, firstRepeatMs, RepeatTimerProc);
+}
+
+void StopRepeatingButton(MouseInput button)
+{
+    if (button == repeatedButton) StopRepeating();
 }
 
 void StopRepeating()

@@ -9,6 +9,9 @@
 // is on.
 void StartRepeating(MouseInput button);
 
-// Stops it for good, until the next press: at the button's release, at a
-// press of a side button, at the exit and at the unload. Safe to call again.
+// Stops it for good, until the next press: at a press of a side button, at
+// the exit and at the unload. Safe to call again.
 void StopRepeating();
+
+// Stops the button's own repeat, at its release: the other button's goes on.
+void StopRepeatingButton(MouseInput button);

@@ -1,7 +1,6 @@
 #include "navigation/HostWindows.h"
 
 #include "host/HostApi.h"
-#include "host/ModuleHold.h"
 
 HWND mailListWindow;
 
@@ -25,7 +24,6 @@ bool IsInMainWindow(HWND window)
 void AcquireHostWindows()
 {
     HWND main = NULL, tree = NULL, list = NULL, view = NULL;
-    HoldModuleForCallOut();
     if (hostApi.BKA_GetWindowHandles(&main, &tree, &list, &view)) {
         mainWindow = main;
         mailListWindow = list;
@@ -37,5 +35,5 @@ void AcquireHostWindows()
     // exit, and unload the plug-in, before the box closes. The text "error"
     // under a caption that names the failure is the wrong way round on
     // purpose: it is the box users of the plug-in have always seen.
-    MessageBoxHoldingModule(NULL, L"error", L"can not get window handle.", MB_OK);
+    MessageBoxW(NULL, L"error", L"can not get window handle.", MB_OK);
 }

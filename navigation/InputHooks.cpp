@@ -6,11 +6,14 @@
 #include "navigation/RoleActions.h"
 #include "settings/PluginSettings.h"
 
-namespace {
-
-// Null while not installed.
+// Null while not installed. Named in C for the entry points' endings, which
+// pass inputs on.
+extern "C" HHOOK mouseHook;
+extern "C" HHOOK keyboardHook;
 HHOOK mouseHook;
 HHOOK keyboardHook;
+
+namespace {
 
 // Whether the last press of each side button was the plug-in's, so that its
 // release is swallowed too; indexed by MouseInput.
@@ -27,11 +30,12 @@ void Unhook(HHOOK& hook)
     hook = NULL;
 }
 
-// Runs the action a key press stands for. True when the key counts as
+// Runs the action a key press of its own (Backspace, Alt+Left, Alt+Right)
+// stands for. True when the key counts as
 // handled, so that the hooks after this one do not see it: Backspace
 // whenever it is a trigger, whatever became of it, and Alt+Left or
 // Alt+Right as their action's outcome says.
-bool HandleKeyPress(WPARAM key, LPARAM flags)
+bool HandleKeyPress(WPARAM key)
 {
     switch (key) {
     case VK_BACK:
@@ -39,10 +43,9 @@ bool HandleKeyPress(WPARAM key, LPARAM flags)
         AdvanceToNextUnread(true);
         return true;
     case VK_LEFT:
-        return (flags & altHeldBit) && IsInputConsumed(SendListKey(MovesUp(roleBackButton), true));
+        return IsInputConsumed(SendListKey(MovesUp(roleBackButton), true));
     case VK_RIGHT:
-        return (flags & altHeldBit) &&
-               IsInputConsumed(SendListKey(MovesUp(roleForwardButton), true));
+        return IsInputConsumed(SendListKey(MovesUp(roleForwardButton), true));
     default:
         return false;
     }
@@ -85,17 +88,18 @@ MouseInput SideButtonOf(LPARAM lParam)
 // kept for its release, so that a click is either wholly the plug-in's or
 // wholly the client's: over the client's other windows (the setup dialog, a
 // viewer, a menu) the buttons keep their own meaning, even when the click
-// falls inside the guard that an earlier one started. A press whose action
-// ran repeats while the button is held, if the user wants it; any press of
-// a side button ends the repeating of the other.
+// falls inside the guard that an earlier one started. A press that the
+// plug-in claims, whether its action ran or its guard held it back (the
+// other button pressed right after this one's last step), repeats while the
+// button is held, if the user wants it; any press of a side button ends the
+// repeating of the other, and a release ends only its own button's.
 bool ClaimSideButtonPress(LPARAM lParam)
 {
     MouseInput button = SideButtonOf(lParam);
     if (button == mouseInputCount) return false;
     StopRepeating();
-    ActionOutcome outcome = PerformRole(button, IsForMainWindow(lParam));
-    if (outcome == acted) StartRepeating(button);
-    sideButtonClaimed[button] = IsInputConsumed(outcome);
+    sideButtonClaimed[button] = IsInputConsumed(PerformRole(button, IsForMainWindow(lParam)));
+    if (sideButtonClaimed[button]) StartRepeating(button);
     return sideButtonClaimed[button];
 }
 
@@ -104,7 +108,7 @@ bool ClaimSideButtonRelease(LPARAM lParam)
     MouseInput button = SideButtonOf(lParam);
     if (button == mouseInputCount || !sideButtonClaimed[button]) return false;
     sideButtonClaimed[button] = false;
-    StopRepeating();
+    StopRepeatingButton(button);
     return true;
 }
 
@@ -114,6 +118,57 @@ bool ClaimTilt(LPARAM lParam)
     short delta = static_cast<short>(MouseDataHighWord(lParam));
     if (delta == 0) return false;
     return ClaimInput(delta < 0 ? tiltLeft : tiltRight, lParam);
+}
+
+// Whether the hooks act on a message: an input of their own, taken from
+// the queue. HC_NOREMOVE is a peek (PM_NOREMOVE) at a message that will come
+// again when it is taken, and acting on both would count one click twice.
+bool IsOwnMouseInput(int code, WPARAM message)
+{
+    if (code != HC_ACTION) return false;
+    switch (message) {
+    case WM_MBUTTONUP:
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK:
+    case WM_XBUTTONUP:
+    case WM_MOUSEHWHEEL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsOwnKeyPress(int code, WPARAM key, LPARAM flags)
+{
+    if (code != HC_ACTION || (flags & keyReleasedBit)) return false;
+    return key == VK_BACK || ((key == VK_LEFT || key == VK_RIGHT) && (flags & altHeldBit));
+}
+
+// Whether the mouse message is the plug-in's, to be kept from the client.
+bool ClaimMouseInput(WPARAM message, LPARAM lParam)
+{
+    switch (message) {
+    case WM_MBUTTONUP:
+        // The click goes on to the later hooks, whatever the role, and
+        // what they answer stands: nonzero from a mouse hook swallows
+        // the message.
+        ClaimInput(middleButton, lParam);
+        return false;
+    // A quick second press of the same button over a window whose class
+    // has CS_DBLCLKS, as the mail list's has, arrives as a double click.
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK:
+        // A claimed click is swallowed whole, so that the default window
+        // procedure never turns it into WM_APPCOMMAND back or forward.
+        return ClaimSideButtonPress(lParam);
+    case WM_XBUTTONUP:
+        return ClaimSideButtonRelease(lParam);
+    // A claimed tilt does not scroll the window sideways.
+    case WM_MOUSEHWHEEL:
+        return ClaimTilt(lParam);
+    default:
+        return false;
+    }
 }
 
 }  // namespace
@@ -136,53 +191,28 @@ void RemoveInputHooks()
     Unhook(keyboardHook);
 }
 
-// Both procedures act only on HC_ACTION, a message being taken from the
-// queue. HC_NOREMOVE is a peek (PM_NOREMOVE) at a message that will come
-// again when it is taken, and acting on both would count one click twice.
+// Every other input (a move, another key) is passed over before anything
+// else, holding nothing: the hooks see every input of the thread.
 ENTRY_BODY LRESULT CALLBACK HandleMouseInput(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION) {
-        switch (wParam) {
-        case WM_MBUTTONUP:
-            // The click goes on to the later hooks, whatever the role, and
-            // what they answer stands: nonzero from a mouse hook swallows
-            // the message.
-            ClaimInput(middleButton, lParam);
-            break;
-        // A quick second press of the same button over a window whose class
-        // has CS_DBLCLKS, as the mail list's has, arrives as a double click.
-        case WM_XBUTTONDOWN:
-        case WM_XBUTTONDBLCLK:
-            // A claimed click is swallowed whole, so that the default window
-            // procedure never turns it into WM_APPCOMMAND back or forward.
-            if (ClaimSideButtonPress(lParam)) return 1;
-            break;
-        case WM_XBUTTONUP:
-            if (ClaimSideButtonRelease(lParam)) return 1;
-            break;
-        // A claimed tilt does not scroll the window sideways.
-        case WM_MOUSEHWHEEL:
-            if (ClaimTilt(lParam)) return 1;
-            break;
-        default:
-            break;
-        }
-    }
-    return CallNextHookEx(mouseHook, code, wParam, lParam);
+    if (!IsOwnMouseInput(code, wParam)) return passToNextHook;
+    HoldModuleWhileHandling();
+    return ClaimMouseInput(wParam, lParam) ? 1 : passToNextHook;
 }
 
 ENTRY_BODY LRESULT CALLBACK HandleKeyboardInput(int code, WPARAM wParam, LPARAM lParam)
 {
+    if (!IsOwnKeyPress(code, wParam, lParam)) return passToNextHook;
+    HoldModuleWhileHandling();
     // A handled key skips the later hooks but still reaches its window: a
     // keyboard hook that returns nonzero would discard the keystroke. Any
     // other key is the later hooks' to answer for.
-    if (code == HC_ACTION && !(lParam & keyReleasedBit) && HandleKeyPress(wParam, lParam)) return 0;
-    return CallNextHookEx(keyboardHook, code, wParam, lParam);
+    return HandleKeyPress(wParam) ? 0 : passToNextHook;
 }
 
 // The actions call the client, which may end the plug-in inside the call, or
 // run a modal loop of its own in which the user reaches the setup dialog and
 // its warnings: the hooks are entry points too. Their answer, the input
 // consumed or passed on, holds after a release as well.
-ENTRY_RELEASING_HELD_MODULE(MouseHookProc, HandleMouseInput, 12, ENTRY_RESULT_OF_BODY);
-ENTRY_RELEASING_HELD_MODULE(KeyboardHookProc, HandleKeyboardInput, 12, ENTRY_RESULT_OF_BODY);
+HOOK_ENTRY_RELEASING_HELD_MODULE(MouseHookProc, HandleMouseInput, mouseHook);
+HOOK_ENTRY_RELEASING_HELD_MODULE(KeyboardHookProc, HandleKeyboardInput, keyboardHook);

@@ -1,7 +1,6 @@
 #include "navigation/NavigationActions.h"
 
 #include "host/HostApi.h"
-#include "host/ModuleHold.h"
 #include "navigation/HostWindows.h"
 #include "settings/PluginSettings.h"
 
@@ -81,10 +80,7 @@ ActionOutcome AdvanceToNextUnread(bool forMainWindow)
     if (!pluginSettings.send_ctrlspace) return actionOff;
     ActionOutcome outcome = Screen(lastAdvanceTick, forMainWindow);
     // Older clients may not have the service; then there is nothing to call.
-    if (outcome == acted && hostApi.BKA_NextUnread) {
-        HoldModuleForCallOut();
-        hostApi.BKA_NextUnread(0, 1);
-    }
+    if (outcome == acted && hostApi.BKA_NextUnread) hostApi.BKA_NextUnread(0, 1);
     return outcome;
 }
 
@@ -95,9 +91,7 @@ ActionOutcome SendListKey(bool up, bool forMainWindow)
     if (outcome != acted) return outcome;
 
     // The list takes the keys focused, as if the user had typed them there;
-    // the user's focus is put back straight after. The focus changes and
-    // the keys run the client's code.
-    HoldModuleForCallOut();
+    // the user's focus is put back straight after.
     HWND focus = GetFocus();
     SetFocus(mailListWindow);
     WPARAM key = up ? VK_UP : VK_DOWN;
@@ -112,7 +106,8 @@ ActionOutcome PressKeys(MouseInput input, const KeyChord& keys, bool forMainWind
     if (!keys.key) return actionOff;
     ActionOutcome outcome = Screen(lastKeysTick[input], forMainWindow);
     // The keys reach the client through its queue, as typed keys do, and go
-    // through the hooks: no code of the client runs in this call.
+    // through the hooks; a low-level keyboard hook of the client's thread
+    // runs inside SendInput itself.
     if (outcome == acted) TypeKeys(keys);
     return outcome;
 }

@@ -4,6 +4,7 @@
 
 #include "host/HostApi.h"
 #include "host/HostVersion.h"
+#include "host/ModuleHold.h"
 #include "navigation/ButtonRepeat.h"
 #include "navigation/InputHooks.h"
 #include "resources/DisplayLanguage.h"
@@ -31,6 +32,7 @@ BOOL AttachToHost(HINSTANCE instance)
     // plug-in could speak to.
     if (!hostApi.Init()) return FALSE;
     pluginModule = instance;
+    RecordModuleThread();
 
     if (!IsSupportedHostVersion(hostApi.BKA_GetVersion())) {
         TellLoadFailure(

@@ -11,9 +11,10 @@
 #include "settings/SetupDialog.h"
 
 // What BKC_OnStart does; the export below calls it, and releases the module
-// if the box that tells of missing windows held it.
+// if the client let it go under the box that tells of missing windows.
 ENTRY_BODY int WINAPI StartPlugIn()
 {
+    HoldModuleWhileHandling();
     LoadSettings();
     AcquireHostWindows();
     return 0;
@@ -33,6 +34,7 @@ extern "C" int WINAPI BKC_OnExit()
 // module if the client let it go while the new dialog took the activation.
 ENTRY_BODY int WINAPI OpenSetup(HWND parent)
 {
+    HoldModuleWhileHandling();
     wchar_t title[64];
     wsprintfW(title, L"bkPalvenor Ver %s", pluginVersionW);
     OpenSetupDialog(parent, title);

@@ -4,6 +4,7 @@
 #include "resources/resource.h"
 #include "settings/ButtonRoles.h"
 #include "settings/ModelessDialog.h"
+#include "settings/RefusedWriteNotice.h"
 #include "settings/SettingDefaults.h"
 #include "settings/SettingsStore.h"
 
@@ -89,7 +90,7 @@ void ShowRoles(HWND dialog, const ButtonRoles& roles)
     CheckDlgButton(dialog, IDC_BUTTONS_REPEAT, roles.repeat ? BST_CHECKED : BST_UNCHECKED);
 }
 
-void StoreRoles(HWND dialog)
+WriteOutcome StoreRoles(HWND dialog)
 {
     ButtonRoles chosen = shownRoles;
     for (int input = 0; input < mouseInputCount; ++input) {
@@ -97,7 +98,7 @@ void StoreRoles(HWND dialog)
         chosen.keys[input] = ShownKeys(dialog, input);
     }
     chosen.repeat = IsDlgButtonChecked(dialog, IDC_BUTTONS_REPEAT) == BST_CHECKED;
-    StoreChosenRoles(chosen, shownRoles);
+    return StoreChosenRoles(chosen, shownRoles);
 }
 
 // The input whose key box the window is, or mouseInputCount.
@@ -136,7 +137,7 @@ void OnCommand(HWND dialog, WPARAM wParam)
     int control = LOWORD(wParam);
     switch (control) {
     case IDOK:
-        StoreRoles(dialog);
+        if (StoreRoles(dialog) == writeRefused) TellOfRefusedWrite(dialog);
         CloseModelessDialog(buttonsDialog);
         return;
     case IDCANCEL:  // the cancel button, Esc and the caption's close button

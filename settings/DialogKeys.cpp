@@ -2,9 +2,11 @@
 
 #include "host/ModuleHold.h"
 
-namespace {
-
+// Named in C for the hook's ending, which passes every message on.
+extern "C" HHOOK getMessageHook;
 HHOOK getMessageHook;
+
+namespace {
 // How many dialogs get their keys; the hook is in place while any does.
 int keyDialogs;
 // Marks each such dialog, so that the hook knows its keys from any other
@@ -51,17 +53,20 @@ ENTRY_BODY LRESULT CALLBACK HandDialogKey(int code, WPARAM removal, LPARAM lPara
 {
     MSG& message = *reinterpret_cast<MSG*>(lParam);
     HWND dialog = code == HC_ACTION && removal == PM_REMOVE ? KeyDialogOf(message) : NULL;
-    if (dialog && !IsMenuOpen() &&
-        (TakerOf(dialog)(dialog, message) || IsDialogMessageW(dialog, &message)))
+    if (!dialog) return passToNextHook;
+    HoldModuleWhileHandling();
+    // A disabled dialog, waiting for one of its own, takes no keys: Enter
+    // or Space there would press its buttons behind the other's back.
+    if (!IsWindowEnabled(dialog) ||
+        (!IsMenuOpen() && (TakerOf(dialog)(dialog, message) || IsDialogMessageW(dialog, &message))))
         message.message = WM_NULL;
-    // The handle is not looked at by the platform, so this holds even when
-    // the key closed the dialog and took the hook along.
-    return CallNextHookEx(getMessageHook, code, removal, lParam);
+    return passToNextHook;
 }
 
-// IsDialogMessage calls the dialog procedure, which may show a warning; the
-// platform ignores what a WH_GETMESSAGE hook returns.
-ENTRY_RELEASING_HELD_MODULE(DialogKeysHookProc, HandDialogKey, 12, ENTRY_RESULT_ZERO);
+// IsDialogMessage calls the dialog procedure, which may show a warning. The
+// handle that the ending passes on is not looked at by the platform, so the
+// passing holds even when the key closed the dialog and took the hook along.
+HOOK_ENTRY_RELEASING_HELD_MODULE(DialogKeysHookProc, HandDialogKey, getMessageHook);
 // Defined in assembly by the line above.
 extern "C" LRESULT CALLBACK DialogKeysHookProc(int code, WPARAM removal, LPARAM lParam);
 

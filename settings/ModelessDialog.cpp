@@ -59,6 +59,19 @@ bool TakeWindow(ModelessDialog& dialog, HWND window)
     return true;
 }
 
+// The dialog that takes the user's input for the open one: a disabled
+// dialog waits for the one it owns, which is in front of it.
+HWND EnabledDialogFor(HWND window)
+{
+    while (!IsWindowEnabled(window)) {
+        ModelessDialog* owned = openDialogs;
+        while (owned && GetWindow(owned->window, GW_OWNER) != window) owned = owned->nextOpen;
+        if (!owned) break;
+        window = owned->window;
+    }
+    return window;
+}
+
 }  // namespace
 
 // The one dialog procedure of the plug-in. A few messages (WM_SETFONT) come
@@ -68,19 +81,23 @@ ENTRY_BODY INT_PTR CALLBACK HandleDialogMessage(HWND window, UINT message, WPARA
                                                 LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
+        HoldModuleWhileHandling();
         ModelessDialog& dialog = *reinterpret_cast<ModelessDialog*>(lParam);
         if (!TakeWindow(dialog, window)) return FALSE;
         return dialog.handleMessage(window, message, wParam, dialog.openingParam);
     }
     ModelessDialog* dialog = DialogOf(window);
     if (!dialog) return FALSE;
+    HoldModuleWhileHandling();
     INT_PTR result = dialog->handleMessage(window, message, wParam, lParam);
     if (message == WM_DESTROY && dialog->window == window) Forget(*dialog);
     return result;
 }
 
-// An entry point of the module: a dialog's commands call the client, or
-// show a box under whose loop the client may unload the plug-in.
+// An entry point of the module: each message of its dialogs is handled
+// holding the module, since the platform's calls of the handling (a focus
+// or an activation that moves, the owner enabled, a box under whose loop
+// the client may unload the plug-in) run the client's code.
 ENTRY_RELEASING_HELD_MODULE(PluginDialogProc, HandleDialogMessage, 16, ENTRY_RESULT_OF_BODY);
 // Defined in assembly by the line above.
 extern "C" INT_PTR CALLBACK PluginDialogProc(HWND dialog, UINT message, WPARAM wParam,
@@ -89,8 +106,7 @@ extern "C" INT_PTR CALLBACK PluginDialogProc(HWND dialog, UINT message, WPARAM w
 void OpenModelessDialog(ModelessDialog& dialog, HWND owner, LPARAM openingParam)
 {
     if (dialog.window) {
-        HoldModuleForCallOut();  // the window in front, the client's maybe, is deactivated
-        SetForegroundWindow(dialog.window);
+        SetForegroundWindow(EnabledDialogFor(dialog.window));
         return;
     }
     HINSTANCE module = ThisModule();
@@ -101,7 +117,6 @@ void OpenModelessDialog(ModelessDialog& dialog, HWND owner, LPARAM openingParam)
     // function they would pass the ANSI code page and could become '?'.
     // The new dialog takes the activation, and the client's code runs.
     dialog.openingParam = openingParam;
-    HoldModuleForCallOut();
     CreateDialogIndirectParamW(module, dialogTemplate, owner, PluginDialogProc,
                                reinterpret_cast<LPARAM>(&dialog));
 }
@@ -112,7 +127,6 @@ void CloseModelessDialog(ModelessDialog& dialog)
     // Enabled before the dialog goes, so that the activation passes back to
     // the owner rather than to some other window.
     if (dialog.disablesOwner) EnableWindow(GetWindow(dialog.window, GW_OWNER), TRUE);
-    HoldModuleForCallOut();
     // A modeless dialog is destroyed, not ended: EndDialog would only hide
     // it and leave the window and its controls alive.
     DestroyWindow(dialog.window);

@@ -27,7 +27,8 @@ struct ModelessDialog {
     ModelessDialog* nextOpen = NULL;
 };
 
-// Opens the dialog, owned by the owner, or brings the open one to the front.
+// Opens the dialog, owned by the owner, or brings the open one to the front;
+// when that one waits, disabled, for a dialog of its own, that dialog.
 // Nothing is shown when the template is missing, the window cannot be made
 // or its keys cannot be handed to it. Called only from an entry point of the
 // module: the new dialog takes the activation, and the client's code runs.

@@ -106,9 +106,10 @@ struct Section {
     const wchar_t* const* keys;
     int keyCount;
     void (*textOf)(int key, wchar_t* text);
-    // The keys whose last write failed on a lock that outlasted the retry:
-    // the values are the user's, in memory, and are written again at every
-    // write until one succeeds, and at the exit.
+    // The keys whose last write failed, on a lock that outlasted the retry
+    // or refused by the platform (a read-only file, a folder the user may
+    // not write): the values are the user's, in memory, and are written
+    // again at every write until one succeeds, and at the exit.
     unsigned unsaved;
 };
 
@@ -184,34 +185,42 @@ DWORD WriteText(const wchar_t* sectionName, const wchar_t* key, const wchar_t* t
 }
 
 // Writes the keys of the section, stopping at a lock so that the attempt
-// can be made again whole. Other failures are ignored, key by key.
-DWORD WriteSectionKeys(const Section& section, unsigned keys)
+// can be made again whole. The keys that the platform refuses for another
+// reason are gathered in refused, and the others still written.
+DWORD WriteSectionKeys(const Section& section, unsigned keys, unsigned& refused)
 {
     DWORD error = ERROR_SUCCESS;
+    refused = 0;
     for (int key = 0; key < section.keyCount && !IsLocked(error); ++key) {
         if (!Has(keys, key)) continue;
         wchar_t text[valueUnits];
         section.textOf(key, text);
         error = WriteText(section.name, section.keys[key], text);
+        if (error != ERROR_SUCCESS && !IsLocked(error)) refused |= 1u << key;
     }
     return error;
 }
 
 // Writes the keys, with those whose earlier write failed; if a lock lasts
-// to the end, they wait for the next write.
-void WriteKeys(Section& section, unsigned keys)
+// to the end, they wait for the next write, and so do the keys that the
+// platform refused. Whether it refused any.
+bool WriteKeys(Section& section, unsigned keys)
 {
     keys |= section.unsaved;
     section.unsaved = 0;
-    if (keys && IsLocked(RetryWhileLocked([&] { return WriteSectionKeys(section, keys); })))
-        section.unsaved = keys;
+    if (!keys) return false;
+    unsigned refused = 0;
+    bool locked = IsLocked(RetryWhileLocked([&] { return WriteSectionKeys(section, keys, refused); }));
+    section.unsaved = locked ? keys : refused;
+    return refused != 0;
 }
 
 // Every write takes along what each section could not write before.
-void Write(unsigned mainSet, unsigned buttonSet)
+WriteOutcome Write(unsigned mainSet, unsigned buttonSet)
 {
-    WriteKeys(mainSection, mainSet);
-    WriteKeys(buttonsSection, buttonSet);
+    bool refused = WriteKeys(mainSection, mainSet);
+    refused = WriteKeys(buttonsSection, buttonSet) || refused;
+    return refused ? writeRefused : writeDone;
 }
 
 // The whole value of a key, or false when it is absent or longer than a
@@ -358,14 +367,14 @@ void LoadButtonRolesIfUnread()
     ReadUnreadSections(false);
 }
 
-void SaveSettings()
+WriteOutcome SaveSettings()
 {
-    Write(AllKeys(mainSection), 0);
+    return Write(AllKeys(mainSection), 0);
 }
 
-void SaveButtonRoles()
+WriteOutcome SaveButtonRoles()
 {
-    Write(0, AllKeys(buttonsSection));
+    return Write(0, AllKeys(buttonsSection));
 }
 
 void SaveSettingsAtExit()
@@ -377,18 +386,18 @@ void SaveSettingsAtExit()
 
 // The values of a dialog that the user did not change stay as they are in
 // memory: the file's, when they were read after the dialog opened.
-void StoreChosenSettings(const PluginSettings& chosen, const PluginSettings& shown)
+WriteOutcome StoreChosenSettings(const PluginSettings& chosen, const PluginSettings& shown)
 {
     unsigned changed = DifferentMainKeys(chosen, shown);
     LoadSettingsIfUnread();
     LayMainKeys(pluginSettings, chosen, changed);
-    Write(settingsLoaded ? AllKeys(mainSection) : changed, 0);
+    return Write(settingsLoaded ? AllKeys(mainSection) : changed, 0);
 }
 
-void StoreChosenRoles(const ButtonRoles& chosen, const ButtonRoles& shown)
+WriteOutcome StoreChosenRoles(const ButtonRoles& chosen, const ButtonRoles& shown)
 {
     unsigned changed = DifferentButtonKeys(chosen, shown);
     LoadButtonRolesIfUnread();
     LayButtonKeys(buttonRoles, chosen, changed);
-    Write(0, buttonRolesLoaded ? AllKeys(buttonsSection) : changed);
+    return Write(0, buttonRolesLoaded ? AllKeys(buttonsSection) : changed);
 }

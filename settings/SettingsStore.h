@@ -41,14 +41,19 @@ void LoadSettingsIfUnread();
 // The same for the buttons' roles alone; the four settings stay as they are.
 void LoadButtonRolesIfUnread();
 
+// What became of a write: done, or refused by the platform for another
+// reason than a lock (a read-only file, a folder the user may not write),
+// for one key at least.
+enum WriteOutcome { writeDone, writeRefused };
+
 // Writes all four settings, and leaves the buttons' roles in the file as
-// they are. A lock is waited out as the read waits it out; any other failed
-// write is ignored. Values of either section whose write met a lock to the
-// end are written again with every write, until one succeeds.
-void SaveSettings();
+// they are. A lock is waited out as the read waits it out. Values of either
+// section whose write met a lock to the end, or was refused, are written
+// again with every write, until one succeeds, and at the exit.
+WriteOutcome SaveSettings();
 
 // Writes the buttons' section, all eleven keys, as SaveSettings writes its.
-void SaveButtonRoles();
+WriteOutcome SaveButtonRoles();
 
 // What the exit writes: the four settings if they came from the file, and
 // whatever could not be written before.
@@ -58,5 +63,5 @@ void SaveSettingsAtExit();
 // given. When those had not come from the file, its section is read once more
 // and only the values that the user changed are laid over it; if it still
 // cannot be read, only those are written.
-void StoreChosenSettings(const PluginSettings& chosen, const PluginSettings& shown);
-void StoreChosenRoles(const ButtonRoles& chosen, const ButtonRoles& shown);
+WriteOutcome StoreChosenSettings(const PluginSettings& chosen, const PluginSettings& shown);
+WriteOutcome StoreChosenRoles(const ButtonRoles& chosen, const ButtonRoles& shown);

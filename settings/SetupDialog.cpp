@@ -1,9 +1,9 @@
 #include "settings/SetupDialog.h"
 
-#include "host/ModuleHold.h"
 #include "settings/ButtonsDialog.h"
 #include "settings/ModelessDialog.h"
 #include "settings/PluginSettings.h"
+#include "settings/RefusedWriteNotice.h"
 #include "settings/SettingsStore.h"
 #include "resources/DisplayLanguage.h"
 #include "resources/resource.h"
@@ -19,11 +19,6 @@ PluginSettings shownSettings;
 
 // In the user's display language, shown through the wide functions, so that
 // the Japanese reads as such whatever the system's ANSI code page is.
-const wchar_t* WarningCaption()
-{
-    return InDisplayLanguage(L"注意", L"Caution");
-}
-
 const wchar_t* SideButtonWarning()
 {
     return InDisplayLanguage(
@@ -69,7 +64,7 @@ void EnableTriggers(HWND dialog, bool enabled)
 // exit, and unload the plug-in, before it closes.
 void Warn(HWND dialog, const wchar_t* text)
 {
-    MessageBoxHoldingModule(dialog, text, WarningCaption(), MB_ICONWARNING);
+    MessageBoxW(dialog, text, WarningCaption(), MB_ICONWARNING);
 }
 
 // The arrow keys move only between the two radio buttons, as in any dialog
@@ -106,7 +101,7 @@ void ShowSettings(HWND dialog)
 // Every control is read, enabled or not. With neither trigger checked the
 // user has not chosen one, and the stored trigger stays as it was: taking
 // that for Backspace would switch it on without its warning.
-void StoreSettings(HWND dialog)
+WriteOutcome StoreSettings(HWND dialog)
 {
     PluginSettings chosen = shownSettings;
     chosen.send_ctrlspace = IsChecked(dialog, IDC_NEXT_UNREAD);
@@ -117,14 +112,14 @@ void StoreSettings(HWND dialog)
     }
     chosen.send_updown = IsChecked(dialog, IDC_SIDE_UPDOWN);
     chosen.send_updown_reverse = IsChecked(dialog, IDC_SIDE_SWAP);
-    StoreChosenSettings(chosen, shownSettings);
+    return StoreChosenSettings(chosen, shownSettings);
 }
 
 void OnCommand(HWND dialog, int control)
 {
     switch (control) {
     case IDOK:
-        StoreSettings(dialog);
+        if (StoreSettings(dialog) == writeRefused) TellOfRefusedWrite(dialog);
         CloseModelessDialog(setupDialog);
         break;
     case IDCANCEL:  // the cancel button and the caption's close button

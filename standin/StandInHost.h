@@ -62,10 +62,30 @@ bool StandInGoToNextUnread();
 
 // Places of the client's own code that a plug-in's calls reach: its
 // next-unread service, a key that reaches the mail list, the mail list
-// losing the keyboard focus, and the main window's activation.
-enum class ClientCode { nextUnread, listKey, listFocusLost, mainWindowActivated };
+// losing the keyboard focus, the main window's activation, a low-level
+// keyboard hook of the client's thread (which runs inside SendInput), the
+// mail list's hit test (which WindowFromPoint sends), the client's watch on
+// its thread's messages when a window is enabled (EnableWindow sends
+// WM_ENABLE), and the client's own mouse, keyboard and message hooks
+// (this one for keys for a dialog), installed with its windows and so
+// before a plug-in's, which run after the plug-in's as the hooks it passes
+// input on to.
+enum class ClientCode {
+    nextUnread,
+    listKey,
+    listFocusLost,
+    mainWindowActivated,
+    lowLevelKey,
+    listHitTest,
+    windowEnabled,
+    laterMouseHook,
+    laterKeyboardHook,
+    laterMessageHook,
+};
 // Runs the action the next time the client's code at that place runs, once,
 // before the client's own work there, as a client that exits there would.
+// The low-level hook and the watch are in place only while an action waits
+// for them.
 void StandInRunOnce(ClientCode place, std::function<void()> action);
 
 // The plug-in as the client loads it: load, info, start; exit, unload.

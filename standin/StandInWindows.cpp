@@ -172,6 +172,7 @@ LRESULT CALLBACK MailListSubclass(HWND list, UINT message, WPARAM wParam, LPARAM
 {
     if (message == WM_KEYDOWN) RunClientCodeAt(ClientCode::listKey);
     if (message == WM_KILLFOCUS) RunClientCodeAt(ClientCode::listFocusLost);
+    if (message == WM_NCHITTEST) RunClientCodeAt(ClientCode::listHitTest);
     return DefSubclassProc(list, message, wParam, lParam);
 }
 
@@ -252,6 +253,7 @@ void StandInUseListBox(bool listBox)
 bool StandInCreateWindows()
 {
     HINSTANCE instance = GetModuleHandleA(NULL);
+    InstallClientHooks();
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES};
     if (!InitCommonControlsEx(&controls) || !RegisterMainClass(instance)) return false;
     CreateFonts();
@@ -282,6 +284,7 @@ bool StandInCreateWindows()
 void StandInDestroyWindows()
 {
     if (clientMainWindow) DestroyWindow(clientMainWindow);
+    RemoveClientHooks();
     if (font) DeleteObject(font);
     if (boldFont) DeleteObject(boldFont);
     clientMainWindow = mailList = searchBox = preview = focusBeforeDeactivation = NULL;

@@ -7,3 +7,8 @@
 
 // Runs what waits at that place of the client's code, if anything.
 void RunClientCodeAt(ClientCode place);
+
+// The client's own hooks, with its windows: they come before any plug-in's
+// in the chain. Removing them forgets every action still waiting.
+void InstallClientHooks();
+void RemoveClientHooks();

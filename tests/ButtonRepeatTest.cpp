@@ -145,6 +145,86 @@ TEST_F(ButtonRepeatTest, PressingTheOtherSideButtonEndsTheRepeat)
     SendSentinel();
 }
 
+// Any press of the other side button ends the repeat, also one that does
+// nothing itself.
+TEST_F(ButtonRepeatTest, PressingTheOtherSideButtonInTheRoleNothingEndsTheRepeatToo)
+{
+    buttonRoles.of[forwardButton] = roleNothing;
+    SendSideButtonDown(XBUTTON1);
+    ASSERT_TRUE(PumpUntil([&] { return Steps() == 2; })) << "it repeats while held";
+    SendSideClick(XBUTTON2);
+    SendSentinel();
+    int steps = Steps();
+
+    PumpMessagesFor(800);
+
+    EXPECT_EQ(Steps(), steps) << "the back button went on repeating";
+    SendSideButtonUp(XBUTTON1);
+    SendSentinel();
+}
+
+// The cursor over another window of the client (a menu, a drop-down list),
+// the main window still in front: the repeat is over for this press, even
+// when the cursor comes back while the button is still held.
+TEST_F(ButtonRepeatTest, TheRepeatEndsForGoodWhenTheCursorLeavesTheMainWindow)
+{
+    SendSideButtonDown(XBUTTON1);
+    ASSERT_TRUE(PumpUntil([&] { return Steps() == 2; })) << "it repeats while held";
+    HWND popup = CreatePopupOver(StandInMainWindow());
+    MoveCursorOver(popup);
+    PumpMessagesFor(600);
+    ASSERT_EQ(GetForegroundWindow(), StandInMainWindow()) << "the main window left the front";
+    int steps = Steps();
+    DestroyWindow(popup);
+    MoveCursorOver(MailList());
+
+    PumpMessagesFor(800);
+    EXPECT_EQ(Steps(), steps) << "repeated again";
+    SendSideButtonUp(XBUTTON1);
+    SendSentinel();
+    EXPECT_LE(steps, 3) << "repeated over the other window";
+}
+
+// The forward button pressed at once after the back button's last step
+// falls in the list's guard: the press is the plug-in's all the same, and
+// repeats while it is held.
+TEST_F(ButtonRepeatTest, TheOtherButtonPressedRightAfterAStepRepeatsWhileHeld)
+{
+    SendSideButtonDown(XBUTTON1);
+    ASSERT_TRUE(PumpUntil([&] { return Steps() == 2; })) << "it repeats while held";
+    SendSideButtonUp(XBUTTON1);
+    SendSideButtonDown(XBUTTON2);
+    SendSentinel();
+    int handedOver = Steps();
+
+    PumpMessagesFor(1300);  // repeats at 500, 750, 1000 and 1250 ms
+    SendSideButtonUp(XBUTTON2);
+    SendSentinel();
+
+    EXPECT_LE(Steps(), handedOver - 2) << "the held forward button did not repeat";
+    EXPECT_EQ(chain.MouseMessages(WM_XBUTTONUP), 0) << "the releases are the plug-in's";
+}
+
+// Back repeating, forward pressed, back released: forward, still held,
+// goes on repeating.
+TEST_F(ButtonRepeatTest, TheReleaseOfOneButtonLeavesTheOthersRepeat)
+{
+    SendSideButtonDown(XBUTTON1);
+    ASSERT_TRUE(PumpUntil([&] { return Steps() == 2; })) << "it repeats while held";
+    WaitOutRepeatGuard();
+    SendSideButtonDown(XBUTTON2);
+    SendSentinel();
+    SendSideButtonUp(XBUTTON1);
+    SendSentinel();
+    int released = Steps();
+
+    PumpMessagesFor(1300);
+    SendSideButtonUp(XBUTTON2);
+    SendSentinel();
+
+    EXPECT_LE(Steps(), released - 2) << "the back button's release ended the forward button's repeat";
+}
+
 // Each repeat is decided as a press: in the role "Press keys", it types.
 TEST_F(ButtonRepeatTest, AHeldButtonThatPressesKeysTypesThemAgain)
 {

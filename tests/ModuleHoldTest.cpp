@@ -19,7 +19,9 @@ const DWORD bodyResult = 7;
 
 DWORD ShowAHeldBoxIfAsked()
 {
-    if (bodiesShowABox) MessageBoxHoldingModule(NULL, L"held", L"held", MB_OK);
+    if (!bodiesShowABox) return bodyResult;
+    HoldModuleWhileHandling();
+    MessageBoxW(NULL, L"held", L"held", MB_OK);
     return bodyResult;
 }
 
@@ -184,16 +186,18 @@ protected:
     void* handler = NULL;
 };
 
-TEST_F(HoldRuleTest, AHeldBoxOutsideEveryEntryPointFailsLoudly)
+// A hold outside every entry point is reported, and its reference kept for
+// good rather than handed to the next entry point's way out, which would
+// drop it while the frames that held it may still be on the stack.
+TEST_F(HoldRuleTest, AHoldOutsideEveryEntryPointFailsLoudlyAndKeepsTheModule)
 {
-    MessageBoxCatcher boxes;
     brokenRules = 0;
 
-    MessageBoxHoldingModule(NULL, L"held", L"held", MB_OK);
+    HoldModuleWhileHandling();
 
     EXPECT_EQ(brokenRules, 1);
     bodiesShowABox = false;
-    NoArgumentsZero();  // releases what the box held, as the next entry point's return would
+    EXPECT_EQ(NoArgumentsTrue(), bodyResult) << "the next entry point released the reference";
 }
 
 TEST_F(HoldRuleTest, AWayOutWithoutAWayInFailsLoudly)
@@ -217,6 +221,41 @@ TEST(HoldRuleInTheFieldTest, ABrokenRuleDoesNotTakeTheClientDown)
     LeaveModule(reinterpret_cast<ULONG_PTR>(__builtin_frame_address(0)));
 
     EXPECT_EQ(NoArgumentsZero(), bodyResult) << "and the count goes on from zero";
+}
+
+DWORD WINAPI EnterOnce(void*)
+{
+    bodiesShowABox = false;
+    return NoArgumentsZero();
+}
+
+}  // namespace
+
+// Runs an entry point on a thread of its own, then holds as a handling
+// would: the module's own entry is still the outermost one.
+ENTRY_BODY DWORD WINAPI EnterOnAnotherThreadThenHold(DWORD)
+{
+    HANDLE thread = CreateThread(NULL, 0, EnterOnce, NULL, 0, NULL);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    HoldModuleWhileHandling();
+    return bodyResult;
+}
+ENTRY_RELEASING_HELD_MODULE(EnteringOnAnotherThread, EnterOnAnotherThreadThenHold, 4,
+                            ENTRY_RESULT_TRUE);
+extern "C" DWORD WINAPI EnteringOnAnotherThread(DWORD);
+
+namespace {
+
+TEST_F(HoldRuleTest, AnEntryPointOnAnotherThreadIsReportedAndLeavesTheCountAsItWas)
+{
+    brokenRules = 0;
+    bodiesShowABox = false;
+    NoArgumentsZero();  // the test's thread is the module's
+
+    EXPECT_EQ(EnteringOnAnotherThread(0), static_cast<DWORD>(TRUE))
+        << "the outer entry point did not release what its handling held";
+    EXPECT_EQ(brokenRules, 1) << "the other thread's entry was reported once, and nothing else";
 }
 
 TEST_F(HoldRuleTest, ABoxInsideAnEntryPointBreaksNoRule)

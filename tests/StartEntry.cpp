@@ -6,6 +6,7 @@
 // module, which may show the box that tells of missing windows.
 ENTRY_BODY int WINAPI AcquireHostWindowsAsTheStart()
 {
+    HoldModuleWhileHandling();
     AcquireHostWindows();
     return 0;
 }

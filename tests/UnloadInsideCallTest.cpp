@@ -1,10 +1,18 @@
 // A client that ends the plug-in, BKC_OnExit and FreeLibrary, from inside a
-// call that the plug-in makes into it: its next-unread service, a key the
-// plug-in sends to the mail list, the list losing the focus that the
-// plug-in lent it, or the main window's activation when the setup dialog
-// closes. The call returns into the plug-in, which must then leave without
-// running any more of its code from a module the client let go.
-#include "SetupDialogFixture.h"
+// call that the plug-in makes into it or into the platform while the
+// client's code runs there: its next-unread service, a key the plug-in sends
+// to the mail list, the list losing the focus that the plug-in lent it, the
+// main window's activation when the setup dialog closes, the client's
+// low-level keyboard hook inside the SendInput that types a button's keys,
+// the list's hit test inside the repeat's look at the window under the
+// cursor, the client's watch on WM_ENABLE when the Mouse buttons dialog
+// gives its owner back, and the client's own hooks after the plug-in's,
+// which run inside the plug-in's passing an input on. The call returns
+// into the plug-in, which must then leave without running any more of its
+// code from a module the client let go.
+#include "ButtonsDialogFixture.h"
+
+#include <utility>
 
 namespace {
 
@@ -16,56 +24,135 @@ enum class Inside {
     listFocusLostByBackButton,
     activationAfterOk,
     activationAfterCancel,
+    typedKeysOfTheTilt,
+    typedKeysOfTheBackButton,
+    typedKeysOfARepeat,
+    hitTestOfARepeat,
+    ownerEnabledByButtonsOk,
+    ownerEnabledByButtonsCancel,
+    ownerEnabledByButtonsEsc,
+    laterMouseHookOfAMiddleClick,
+    laterKeyboardHookOfAltLeft,
+    laterMessageHookOfADialogKey,
 };
 
 struct CallCase {
+    const char* name;
     Inside inside;
     ClientCode place;
     struct Ini ini;
+    // Values of the file's [buttons] section.
+    std::vector<std::pair<const char*, const char*>> buttons;
 };
 
-class UnloadInsideCallTest : public SetupDialogTest, public testing::WithParamInterface<CallCase> {
+const DWORD typedKey = VK_F7;
+
+class UnloadInsideCallTest : public ButtonsDialogTest, public testing::WithParamInterface<CallCase> {
 protected:
+    void TearDown() override
+    {
+        // A button that a case holds is let go, whatever became of the case.
+        if (heldButton) SendSideButtonUp(heldButton);
+        ButtonsDialogTest::TearDown();
+    }
+
+    // The client's code at the case's place ends the plug-in, once.
+    void EndThePlugInAtThePlace()
+    {
+        StandInRunOnce(GetParam().place, [this] {
+            ended = true;
+            EXPECT_EQ(plugin.OnExit(), 0);
+            plugin.Unload();
+        });
+    }
+
+    // Holds the back button until the plug-in has taken its first step, so
+    // that what comes next is the repeat's.
+    void HoldTheBackButtonPastItsFirstStep(const std::function<bool()>& firstStepTaken)
+    {
+        heldButton = XBUTTON1;
+        SendSideButtonDown(XBUTTON1);
+        ASSERT_TRUE(PumpUntil(firstStepTaken)) << "the press did not act";
+    }
+
     // Makes the plug-in call the client where the case says.
     void Trigger()
     {
         switch (GetParam().inside) {
         case Inside::nextUnreadByMiddleClick:
+        case Inside::laterMouseHookOfAMiddleClick:
+            EndThePlugInAtThePlace();
             SendMiddleClicks(1);
             break;
         case Inside::listKeyByBackButton:
         case Inside::listFocusLostByBackButton:
+        case Inside::typedKeysOfTheBackButton:
+            EndThePlugInAtThePlace();
             SendSideClick(XBUTTON1);
             break;
         case Inside::listKeyByAltLeft:
+        case Inside::laterKeyboardHookOfAltLeft:
+            EndThePlugInAtThePlace();
             SendKeyChord({VK_MENU, VK_LEFT});
             break;
         case Inside::listKeyByTilt:
+        case Inside::typedKeysOfTheTilt:
+            EndThePlugInAtThePlace();
             SendTilt(-WHEEL_DELTA);
             break;
         case Inside::activationAfterOk:
-            ASSERT_NE(OpenSetup(), nullptr);
-            Click(IDOK);
-            break;
         case Inside::activationAfterCancel:
+            EndThePlugInAtThePlace();
             ASSERT_NE(OpenSetup(), nullptr);
-            Click(IDCANCEL);
+            Click(GetParam().inside == Inside::activationAfterOk ? IDOK : IDCANCEL);
+            break;
+        case Inside::typedKeysOfARepeat: {
+            int typed = chain.KeyReleases(typedKey);
+            HoldTheBackButtonPastItsFirstStep([&] { return chain.KeyReleases(typedKey) > typed; });
+            EndThePlugInAtThePlace();
+            break;
+        }
+        case Inside::hitTestOfARepeat: {
+            int first = StandInSelectedMessage();
+            HoldTheBackButtonPastItsFirstStep([&] { return StandInSelectedMessage() == first + 1; });
+            EndThePlugInAtThePlace();
+            break;
+        }
+        case Inside::ownerEnabledByButtonsOk:
+        case Inside::ownerEnabledByButtonsCancel:
+        case Inside::ownerEnabledByButtonsEsc:
+            ASSERT_NE(OpenButtons(), nullptr);
+            EndThePlugInAtThePlace();
+            if (GetParam().inside == Inside::ownerEnabledByButtonsOk) {
+                ClickInButtons(IDOK);
+            } else if (GetParam().inside == Inside::ownerEnabledByButtonsCancel) {
+                ClickInButtons(IDCANCEL);
+            } else {
+                BringToFront(buttons);
+                ASSERT_TRUE(PumpUntil([this] { return GetActiveWindow() == buttons; }));
+                SendKeyChord({VK_ESCAPE});
+            }
+            break;
+        case Inside::laterMessageHookOfADialogKey:
+            ASSERT_NE(OpenSetup(), nullptr);
+            BringToFront(dialog);
+            ASSERT_TRUE(PumpUntil([this] { return GetActiveWindow() == dialog; }));
+            EndThePlugInAtThePlace();
+            SendKeyChord({VK_TAB});
             break;
         }
     }
+
+    bool ended = false;
+    WORD heldButton = 0;
 };
 
 TEST_P(UnloadInsideCallTest, ThePlugInLeavesWithoutAFaultAndLeavesNothingBehind)
 {
     AccessViolationCounter violations;
-    WriteIniValue(plugin.IniPath(), "buttons", "tilt_left", "2");  // moves like the back button
+    for (const auto& [key, value] : GetParam().buttons)
+        WriteIniValue(plugin.IniPath(), "buttons", key, value);
     StartWith(GetParam().ini);
-    bool ended = false;
-    StandInRunOnce(GetParam().place, [&] {
-        ended = true;
-        EXPECT_EQ(plugin.OnExit(), 0);
-        plugin.Unload();
-    });
 
     Trigger();
 
@@ -91,27 +178,48 @@ const struct Ini sideButtonsOn = {"1", "0", "1", "0"};
 
 std::vector<CallCase> EveryCallIntoTheClient()
 {
+    const std::pair<const char*, const char*> tiltMovesTheList = {"tilt_left", "2"};
+    const std::vector<std::pair<const char*, const char*>> backTypesKeys = {
+        {"back", "4"}, {"back_keys", "F7"}};
+    const std::pair<const char*, const char*> repeatOn = {"repeat", "1"};
     return {
-        {Inside::nextUnreadByMiddleClick, ClientCode::nextUnread, nextUnreadOn},
-        {Inside::listKeyByBackButton, ClientCode::listKey, sideButtonsOn},
-        {Inside::listKeyByAltLeft, ClientCode::listKey, sideButtonsOn},
-        {Inside::listKeyByTilt, ClientCode::listKey, sideButtonsOn},
-        {Inside::listFocusLostByBackButton, ClientCode::listFocusLost, sideButtonsOn},
-        {Inside::activationAfterOk, ClientCode::mainWindowActivated, nextUnreadOn},
-        {Inside::activationAfterCancel, ClientCode::mainWindowActivated, nextUnreadOn},
+        {"NextUnreadByMiddleClick", Inside::nextUnreadByMiddleClick, ClientCode::nextUnread,
+         nextUnreadOn, {}},
+        {"ListKeyByBackButton", Inside::listKeyByBackButton, ClientCode::listKey, sideButtonsOn, {}},
+        {"ListKeyByAltLeft", Inside::listKeyByAltLeft, ClientCode::listKey, sideButtonsOn, {}},
+        {"ListKeyByTilt", Inside::listKeyByTilt, ClientCode::listKey, sideButtonsOn,
+         {tiltMovesTheList}},
+        {"ListFocusLostByBackButton", Inside::listFocusLostByBackButton, ClientCode::listFocusLost,
+         sideButtonsOn, {}},
+        {"ActivationAfterOk", Inside::activationAfterOk, ClientCode::mainWindowActivated,
+         nextUnreadOn, {}},
+        {"ActivationAfterCancel", Inside::activationAfterCancel, ClientCode::mainWindowActivated,
+         nextUnreadOn, {}},
+        {"TypedKeysOfTheTilt", Inside::typedKeysOfTheTilt, ClientCode::lowLevelKey, nextUnreadOn,
+         {{"tilt_left", "4"}, {"tilt_left_keys", "F7"}}},
+        {"TypedKeysOfTheBackButton", Inside::typedKeysOfTheBackButton, ClientCode::lowLevelKey,
+         nextUnreadOn, backTypesKeys},
+        {"TypedKeysOfARepeat", Inside::typedKeysOfARepeat, ClientCode::lowLevelKey, nextUnreadOn,
+         {backTypesKeys[0], backTypesKeys[1], repeatOn}},
+        {"HitTestOfARepeat", Inside::hitTestOfARepeat, ClientCode::listHitTest, sideButtonsOn,
+         {repeatOn}},
+        {"OwnerEnabledByButtonsOk", Inside::ownerEnabledByButtonsOk, ClientCode::windowEnabled,
+         nextUnreadOn, {}},
+        {"OwnerEnabledByButtonsCancel", Inside::ownerEnabledByButtonsCancel,
+         ClientCode::windowEnabled, nextUnreadOn, {}},
+        {"OwnerEnabledByButtonsEsc", Inside::ownerEnabledByButtonsEsc, ClientCode::windowEnabled,
+         nextUnreadOn, {}},
+        {"LaterMouseHookOfAMiddleClick", Inside::laterMouseHookOfAMiddleClick,
+         ClientCode::laterMouseHook, nextUnreadOn, {}},
+        {"LaterKeyboardHookOfAltLeft", Inside::laterKeyboardHookOfAltLeft,
+         ClientCode::laterKeyboardHook, sideButtonsOn, {}},
+        {"LaterMessageHookOfADialogKey", Inside::laterMessageHookOfADialogKey,
+         ClientCode::laterMessageHook, nextUnreadOn, {}},
     };
 }
 
-std::string NameOf(const testing::TestParamInfo<CallCase>& row)
-{
-    const char* names[] = {"NextUnreadByMiddleClick", "ListKeyByBackButton", "ListKeyByAltLeft",
-                           "ListKeyByTilt",           "ListFocusLostByBackButton",
-                           "ActivationAfterOk",       "ActivationAfterCancel"};
-    return names[static_cast<int>(row.param.inside)];
-}
-
 INSTANTIATE_TEST_SUITE_P(EachCall, UnloadInsideCallTest, testing::ValuesIn(EveryCallIntoTheClient()),
-                         NameOf);
+                         [](const testing::TestParamInfo<CallCase>& row) { return std::string(row.param.name); });
 
 // The client's next-unread service raises an exception, which the
 // platform's hook dispatcher swallows, so the mouse hook never takes its
@@ -142,6 +250,36 @@ TEST_F(SetupDialogTest, AnExceptionThroughAnEntryPointLeavesTheHoldAsItWas)
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll"), nullptr) << "the module went once the box closed";
     EXPECT_TRUE(ThreadWindowsOfClass("#32770").empty()) << "a window of the plug-in was left";
+    EXPECT_EQ(violations.Count(), 0);
+}
+
+// The next input through the same hook enters at the very stack pointer of
+// the entry that the exception took off the stack: that one is forgotten
+// all the same, so an exit inside the next one still has the module go.
+TEST_F(SetupDialogTest, TheNextEntryAtTheSameDepthForgetsTheOneAnExceptionTookOff)
+{
+    AccessViolationCounter violations;
+    StartWith({"1", "0", "0", "0"});
+    bool raised = false;
+    StandInRunOnce(ClientCode::nextUnread, [&] {
+        raised = true;
+        RaiseException(0xE0C11E01, EXCEPTION_NONCONTINUABLE, 0, NULL);
+    });
+    SendMiddleClicks(1);
+    ASSERT_TRUE(PumpUntil([&] { return raised; }));
+    PumpMessagesFor(300);  // past the guard of the click that raised
+
+    bool ended = false;
+    StandInRunOnce(ClientCode::nextUnread, [&] {
+        ended = true;
+        EXPECT_EQ(plugin.OnExit(), 0);
+        plugin.Unload();
+    });
+    SendMiddleClicks(1);
+    ASSERT_TRUE(PumpUntil([&] { return ended; })) << "the second click did not reach the client";
+    PumpMessagesFor(100);
+
+    EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll"), nullptr) << "the module stayed after the exit";
     EXPECT_EQ(violations.Count(), 0);
 }
 
