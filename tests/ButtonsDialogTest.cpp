@@ -280,4 +280,63 @@ INSTANTIATE_TEST_SUITE_P(OkOrCancel, BackToTheSetupTest, testing::Values(IDOK, I
                              return row.param == IDOK ? "Ok" : "Cancel";
                          });
 
+// A dialog already open that the user asks for again comes to the front,
+// from behind the client's main window.
+TEST_F(ButtonsDialogTest, AskingForAnOpenDialogBringsItToTheFront)
+{
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NE(OpenSetup(), nullptr);
+    BringToFront(StandInMainWindow());
+    ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == StandInMainWindow(); }));
+
+    EXPECT_EQ(plugin.OnPlugInSetup(StandInMainWindow()), 1);
+    EXPECT_TRUE(PumpUntil([this] { return GetForegroundWindow() == dialog; })) << "the setup dialog";
+
+    ASSERT_NE(OpenButtons(), nullptr);
+    BringToFront(StandInMainWindow());
+    ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == StandInMainWindow(); }));
+    SendMessageW(dialog, WM_SYSCOMMAND, mouseButtonsCommand, 0);
+    EXPECT_TRUE(PumpUntil([this] { return GetForegroundWindow() == buttons; }))
+        << "the Mouse buttons dialog";
+}
+
+// The client asks for the setup again while the Mouse buttons dialog waits
+// for the user's OK: that dialog, not the disabled setup under it, comes to
+// the front and takes Enter, and the user's choice is written.
+TEST_F(ButtonsDialogTest, ASecondRequestForTheSetupBringsTheMouseButtonsDialog)
+{
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NE(OpenButtons(), nullptr);
+    Choose(0, 0);
+    BringToFront(StandInMainWindow());
+    ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == StandInMainWindow(); }));
+
+    EXPECT_EQ(plugin.OnPlugInSetup(StandInMainWindow()), 1);
+    ASSERT_TRUE(PumpUntil([this] { return GetForegroundWindow() == buttons; }))
+        << "in front: " << WindowText(GetForegroundWindow());
+    SendKeyChord({VK_RETURN});
+
+    ASSERT_TRUE(PumpUntil([this] { return !IsWindow(buttons); })) << "Enter pressed its OK";
+    EXPECT_TRUE(IsWindow(dialog)) << "the setup dialog took the Enter";
+    EXPECT_EQ(FileRoles().substr(0, 1), "0") << "the choice was lost";
+}
+
+// The setup dialog put in front while it waits, disabled, for the Mouse
+// buttons dialog takes no keys: Enter does not press its OK.
+TEST_F(ButtonsDialogTest, TheDisabledSetupDialogTakesNoKeys)
+{
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NE(OpenButtons(), nullptr);
+    SetForegroundWindow(dialog);
+    ASSERT_TRUE(PumpUntil([this] { return GetForegroundWindow() == dialog; }));
+    int releases = chain.KeyReleases(VK_RETURN);
+
+    SendKeyChord({VK_RETURN});
+    ASSERT_TRUE(PumpUntil([&] { return chain.KeyReleases(VK_RETURN) > releases; }));
+    PumpMessagesFor(100);
+
+    EXPECT_TRUE(IsWindow(dialog)) << "Enter pressed the disabled setup's OK";
+    EXPECT_TRUE(IsWindow(buttons));
+}
+
 }  // namespace

@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptureCase{"Backspace", {VK_BACK}, "Backspace"},
                     CaptureCase{"CtrlDelete", {VK_CONTROL, VK_DELETE}, "Ctrl+Delete"},
                     CaptureCase{"F10", {VK_F10}, "F10"},
+                    CaptureCase{"CtrlTab", {VK_CONTROL, VK_TAB}, "Ctrl+Tab"},
                     CaptureCase{"AModifierAlone", {VK_CONTROL}, "Ctrl+R"},
                     CaptureCase{"AKeyWithoutAName", {VK_OEM_COMMA}, "Ctrl+R"}),
     [](const testing::TestParamInfo<CaptureCase>& row) { return std::string(row.param.name); });

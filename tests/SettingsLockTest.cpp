@@ -301,6 +301,46 @@ INSTANTIATE_TEST_SUITE_P(AfterAGoodStartAndAfterALockedOne, UnwrittenChoiceTest,
                              return row.param ? "LockedStart" : "GoodStart";
                          });
 
+// A locked session's choice in the Mouse buttons dialog, which could not be
+// written, outlives the read of the file once it is free: the file's old
+// roles are not laid over it.
+TEST_F(SettingsLockTest, AnUnwrittenButtonsChoiceSurvivesTheReadOfTheFreedFile)
+{
+    LoadBesideAFileOfItsOwn();
+    {
+        FileLock lock(plugin.IniPath());
+        TimedStart();
+        ASSERT_NE(OpenButtons(), nullptr);
+        Choose(0, 0);
+        ClickInButtons(IDOK);
+        ASSERT_TRUE(PumpUntil([this] { return !IsWindow(buttons); }));
+    }
+    ASSERT_EQ(FileRoles(), "32100") << "the lock outlasted the write";
+
+    ASSERT_NE(OpenButtons(), nullptr);  // the file is free and read now
+    EXPECT_EQ(Roles(), "02100") << "the file's roles were laid over the choice";
+    ClickInButtons(IDCANCEL);
+    Click(IDCANCEL);
+    EXPECT_EQ(plugin.OnExit(), 0);
+
+    EXPECT_EQ(FileRoles(), "02100") << "the exit wrote the choice";
+}
+
+// Settings read at the start are not read again when the setup opens: a
+// lock at that moment does not bring the defaults into the dialogs.
+TEST_F(SettingsLockTest, TheDialogsOfAGoodStartShowItsSettingsWhileTheFileIsLocked)
+{
+    LoadBesideAFileOfItsOwn();
+    TimedStart();
+    FileLock lock(plugin.IniPath());
+
+    ASSERT_NE(OpenSetup(), nullptr);
+    for (int box : {IDC_NEXT_UNREAD, IDC_TRIGGER_BACKSPACE, IDC_SIDE_UPDOWN, IDC_SIDE_SWAP})
+        EXPECT_TRUE(Checked(box)) << "control " << box;
+    ASSERT_NE(OpenButtons(), nullptr);
+    EXPECT_EQ(Roles(), "32100");
+}
+
 // Nothing keeps the file open between reads and writes: another program
 // may take it exclusively whenever the plug-in is not reading or writing.
 TEST_F(SettingsLockTest, TheFileIsLeftFreeAfterTheStartAndAfterEachWrite)
