@@ -1,4 +1,5 @@
 #include "FileLock.h"
+#include "ImportPatch.h"
 #include "IniFile.h"
 #include "SettingsFile.h"
 #include "TestFiles.h"
@@ -335,6 +336,52 @@ TEST_P(RepeatValueTest, IsOffForAnythingButOne)
 
 INSTANTIATE_TEST_SUITE_P(NotOne, RepeatValueTest,
                          testing::Values("0", "", "2", "yes", "on", "01", "1x", "true"));
+
+// A write that fails on a lock, whether the file is held open without
+// sharing or a byte range of it is locked, is tried again until the lock
+// goes; one that the platform refuses is not, and its keys wait for the
+// next write.
+struct WriteErrorCase {
+    const char* name;
+    DWORD error;
+    bool isALock;
+};
+
+class WriteErrorTest : public SettingsFileTest, public testing::WithParamInterface<WriteErrorCase> {};
+
+TEST_P(WriteErrorTest, ALockIsWaitedOutAndARefusalWaitsForTheNextWrite)
+{
+    UseSettingsFile(Ini());
+    pluginSettings = PluginSettings{true, 1, true, true};
+    ImportPatch patch(GetModuleHandleA(NULL), "kernel32.dll", "WritePrivateProfileStringW",
+                      reinterpret_cast<FARPROC>(FailingWritePrivateProfileStringW));
+    ASSERT_TRUE(patch.Applied());
+    FailProfileWrites(3, GetParam().error);
+
+    WriteOutcome outcome = SaveSettings();
+
+    EXPECT_EQ(FailedProfileWrites(), 3);
+    if (GetParam().isALock) {
+        EXPECT_EQ(outcome, writeDone);
+        EXPECT_EQ(IniValue(Ini(), "send_ctrlspace"), "1") << "the lock was not waited out";
+        EXPECT_EQ(IniValue(Ini(), "send_updown_reverse"), "1");
+        return;
+    }
+    EXPECT_EQ(outcome, writeRefused);
+    EXPECT_EQ(IniValue(Ini(), "send_ctrlspace"), "(absent)");
+    EXPECT_EQ(IniValue(Ini(), "send_updown_reverse"), "1") << "the keys after the refused ones";
+    EXPECT_EQ(SaveButtonRoles(), writeDone);
+    EXPECT_EQ(IniValue(Ini(), "send_ctrlspace"), "1") << "the refused keys waited for the next write";
+    EXPECT_EQ(IniValue(Ini(), "send_updown"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LocksAndRefusals, WriteErrorTest,
+    testing::Values(WriteErrorCase{"SharingViolation", ERROR_SHARING_VIOLATION, true},
+                    WriteErrorCase{"LockViolation", ERROR_LOCK_VIOLATION, true},
+                    WriteErrorCase{"AccessDenied", ERROR_ACCESS_DENIED, false},
+                    WriteErrorCase{"WriteProtected", ERROR_WRITE_PROTECT, false}),
+    [](const testing::TestParamInfo<WriteErrorCase>& row) { return std::string(row.param.name); });
 
 TEST_F(SettingsFileTest, SavingTheSettingsLeavesTheButtonsAlone)
 {
