@@ -62,7 +62,8 @@ bool StandInGoToNextUnread();
 
 // Places of the client's own code that a plug-in's calls reach: its
 // next-unread service, a key that reaches the mail list, the mail list
-// losing the keyboard focus, the main window's activation, a low-level
+// losing the keyboard focus, the main window's activation and its
+// deactivation (when a plug-in's dialog takes the activation), a low-level
 // keyboard hook of the client's thread (which runs inside SendInput), the
 // mail list's hit test (which WindowFromPoint sends), the client's watch on
 // its thread's messages when a window is enabled (EnableWindow sends
@@ -75,6 +76,7 @@ enum class ClientCode {
     listKey,
     listFocusLost,
     mainWindowActivated,
+    mainWindowDeactivated,
     lowLevelKey,
     listHitTest,
     windowEnabled,

@@ -154,6 +154,8 @@ void KeepOwnedWindowsAbove(HWND owner)
 void OnActivate(HWND window, WPARAM wParam)
 {
     if (LOWORD(wParam) == WA_INACTIVE) {
+        RunClientCodeAt(ClientCode::mainWindowDeactivated);
+        if (!IsWindow(window)) return;
         HWND focus = GetFocus();
         if (focus && IsChild(window, focus)) focusBeforeDeactivation = focus;
         return;

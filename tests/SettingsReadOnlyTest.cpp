@@ -43,6 +43,25 @@ TEST_F(SettingsReadOnlyTest, AReadOnlyFileKeepsItsValuesAndTheChangeLastsTheSess
     SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// The refused change waits in memory: once the file may be written again,
+// the next write, of either section, takes it along.
+TEST_F(SettingsReadOnlyTest, ARefusedChangeIsWrittenOnceTheFileTakesWrites)
+{
+    std::string ini = scratch.File("bkPalvenor.ini");
+    WriteIniValue(ini, "send_ctrlspace", "1");
+    ASSERT_TRUE(SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_READONLY));
+    UseSettingsFile(ini);
+    LoadSettings();
+    pluginSettings = PluginSettings{false, 1, true, true};
+    EXPECT_EQ(SaveSettings(), writeRefused);
+    ASSERT_TRUE(SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_NORMAL));
+
+    EXPECT_EQ(SaveButtonRoles(), writeDone);
+
+    LoadSettings();
+    EXPECT_EQ(pluginSettings, (PluginSettings{false, 1, true, true}));
+}
+
 // A write that the platform refuses is not a lock: it is not tried again,
 // and nothing waits for it.
 TEST_F(SettingsReadOnlyTest, ARefusedWriteIsNotWaitedFor)

@@ -2,7 +2,8 @@
 // call that the plug-in makes into it or into the platform while the
 // client's code runs there: its next-unread service, a key the plug-in sends
 // to the mail list, the list losing the focus that the plug-in lent it, the
-// main window's activation when the setup dialog closes, the client's
+// main window's activation when the setup dialog closes and its
+// deactivation when the setup dialog opens, the client's
 // low-level keyboard hook inside the SendInput that types a button's keys,
 // the list's hit test inside the repeat's look at the window under the
 // cursor, the client's watch on WM_ENABLE when the Mouse buttons dialog
@@ -24,6 +25,7 @@ enum class Inside {
     listFocusLostByBackButton,
     activationAfterOk,
     activationAfterCancel,
+    deactivationByTheSetupsOpening,
     typedKeysOfTheTilt,
     typedKeysOfTheBackButton,
     typedKeysOfARepeat,
@@ -105,6 +107,10 @@ protected:
             EndThePlugInAtThePlace();
             ASSERT_NE(OpenSetup(), nullptr);
             Click(GetParam().inside == Inside::activationAfterOk ? IDOK : IDCANCEL);
+            break;
+        case Inside::deactivationByTheSetupsOpening:
+            EndThePlugInAtThePlace();
+            EXPECT_EQ(plugin.OnPlugInSetup(StandInMainWindow()), 1);
             break;
         case Inside::typedKeysOfARepeat: {
             int typed = chain.KeyReleases(typedKey);
@@ -195,6 +201,8 @@ std::vector<CallCase> EveryCallIntoTheClient()
          nextUnreadOn, {}},
         {"ActivationAfterCancel", Inside::activationAfterCancel, ClientCode::mainWindowActivated,
          nextUnreadOn, {}},
+        {"DeactivationByTheSetupsOpening", Inside::deactivationByTheSetupsOpening,
+         ClientCode::mainWindowDeactivated, nextUnreadOn, {}},
         {"TypedKeysOfTheTilt", Inside::typedKeysOfTheTilt, ClientCode::lowLevelKey, nextUnreadOn,
          {{"tilt_left", "4"}, {"tilt_left_keys", "F7"}}},
         {"TypedKeysOfTheBackButton", Inside::typedKeysOfTheBackButton, ClientCode::lowLevelKey,
