@@ -140,6 +140,40 @@ INSTANTIATE_TEST_SUITE_P(SideButtonsAndTiltsInTheRolesThatAct, BehindAnotherWind
                                     roleNames[row.param.role];
                          });
 
+// The second of two quick tilts falls in the guard of the first: it is the
+// client's all the same, since the main window is not in front. (A side
+// button's press activates the window under it, and so brings the main
+// window to the front for the next one.)
+class TiltBehindAnotherWindowTest : public ButtonRoleTest {};
+
+TEST_P(TiltBehindAnotherWindowTest, ARepeatWithinTheGuardPassesUntouchedToo)
+{
+    Start({true, 0, true, false});
+    buttonRoles = defaultButtonRoles;
+    buttonRoles.of[GetParam().input] = GetParam().role;
+    HWND other = CreateOtherTopLevelWindow();
+    BringToFront(other);
+    ASSERT_EQ(GetForegroundWindow(), other);
+    MoveCursorOver(MailList());
+    int arrivals = chain.MouseMessages(Arrival());
+
+    SendNativeInput(GetParam().input);
+    SendNativeInput(GetParam().input);
+    SendSentinel();
+
+    EXPECT_EQ(chain.MouseMessages(Arrival()) - arrivals, 2) << "both passed on";
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
+    DestroyWindow(other);
+}
+
+INSTANTIATE_TEST_SUITE_P(TiltsInTheRolesThatAct, TiltBehindAnotherWindowTest,
+                         testing::Values(RoleCase{tiltLeft, roleBackButton},
+                                         RoleCase{tiltRight, roleNextUnread}),
+                         [](const testing::TestParamInfo<RoleCase>& row) {
+                             return std::string(inputNames[row.param.input]) + "As" +
+                                    roleNames[row.param.role];
+                         });
+
 // A tilted wheel sends a stream of messages; it steps at most once in each
 // 200 ms, as the side buttons' guard allows.
 TEST_F(NavigationTest, AHeldTiltStepsAtMostOnceEach200Ms)
