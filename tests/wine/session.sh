@@ -7,8 +7,10 @@
 # draws with the fonts of a user's Windows. DESKTOP_KEEPER (a Windows
 # program) keeps that desktop open until the session stops. Before any test
 # runs, FONT_CHECK (another) makes sure that those fonts are there: a dialog
-# drawn in boxes proves nothing.
-#   session.sh start DIR DESKTOP_KEEPER FONT_CHECK | session.sh stop DIR
+# drawn in boxes proves nothing; and PLUGIN_CHECK that the built plug-in
+# loads into the stand-in client and starts: one that refuses it fails the
+# session at once rather than every test after a wait.
+#   session.sh start DIR DESKTOP_KEEPER FONT_CHECK PLUGIN_CHECK | session.sh stop DIR
 set -eu
 action=$1
 dir=$2
@@ -63,11 +65,12 @@ start() {
     # with both languages' dialogs.
     LANG=ja_JP.UTF-8 wine "$2" </dev/null || exit 1
     LANG=en_US.UTF-8 wine "$2" </dev/null || exit 1
+    wine "$3" </dev/null || exit 1
     echo "Wine session ready in $WINEPREFIX on display $DISPLAY"
 }
 
 case $action in
-start) start "$3" "$4" ;;
+start) start "$3" "$4" "$5" ;;
 stop) stop ;;
-*) echo "usage: session.sh start DIR DESKTOP_KEEPER FONT_CHECK | session.sh stop DIR" >&2; exit 2 ;;
+*) echo "usage: session.sh start DIR DESKTOP_KEEPER FONT_CHECK PLUGIN_CHECK | session.sh stop DIR" >&2; exit 2 ;;
 esac
