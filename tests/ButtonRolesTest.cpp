@@ -167,8 +167,8 @@ TEST_P(TiltBehindAnotherWindowTest, ARepeatWithinTheGuardPassesUntouchedToo)
 }
 
 INSTANTIATE_TEST_SUITE_P(TiltsInTheRolesThatAct, TiltBehindAnotherWindowTest,
-                         testing::Values(RoleCase{tiltLeft, roleBackButton},
-                                         RoleCase{tiltRight, roleNextUnread}),
+                         testing::Values(RoleCase{tiltLeft, roleBackButton, bothSwitches, {}, {}},
+                                         RoleCase{tiltRight, roleNextUnread, bothSwitches, {}, {}}),
                          [](const testing::TestParamInfo<RoleCase>& row) {
                              return std::string(inputNames[row.param.input]) + "As" +
                                     roleNames[row.param.role];

@@ -245,8 +245,7 @@ TEST_F(NativeSideButtonTest, SideButtonsOverTheCaptionArePassedOn)
                      frame.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
     ASSERT_EQ(SendMessageA(StandInMainWindow(), WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)),
               HTCAPTION);
-    SetCursorPos(caption.x, caption.y);
-    PumpMessagesFor(30);
+    MoveCursorTo(caption);
 
     SendSideClick(XBUTTON1);
     WaitUntilSeen(WM_NCXBUTTONUP);

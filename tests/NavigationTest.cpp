@@ -239,6 +239,13 @@ enum class GuardTrigger { MiddleRelease, AltLeft, BackButton };
 class GuardOverAnotherWindowTest : public NavigationTest,
                                    public testing::WithParamInterface<GuardTrigger> {
 protected:
+    static POINT CentreOfMailList()
+    {
+        RECT list;
+        GetWindowRect(MailList(), &list);
+        return {(list.left + list.right) / 2, (list.top + list.bottom) / 2};
+    }
+
     void Trigger()
     {
         switch (GetParam()) {
@@ -255,10 +262,12 @@ TEST_P(GuardOverAnotherWindowTest, StillStartsTheGuard)
     Start(GetParam() == GuardTrigger::MiddleRelease ? NextUnreadOn() : SideButtonsOn());
     HWND other = CreateOtherTopLevelWindow();
     // On a loaded machine the client may come to the front too late for the
-    // second trigger to fall inside the guard; such a run says nothing and
-    // is repeated.
+    // second trigger to fall inside the guard: then the second is not sent,
+    // and the set-up is made again from a clean state.
     for (int attempt = 0; attempt < 5; ++attempt) {
         WaitOutRepeatGuard();
+        StandInSelectMessage(firstSelection);
+        StandInResetRecords();
         BringToFront(other);
         MoveCursorOver(other);
         DWORD otherSent = GetTickCount();
@@ -268,10 +277,12 @@ TEST_P(GuardOverAnotherWindowTest, StillStartsTheGuard)
 
         SetWindowPos(StandInMainWindow(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         SetForegroundWindow(StandInMainWindow());
-        MoveCursorOver(MailList());
-        DWORD sent = GetTickCount();
+        MoveCursorTo(CentreOfMailList());
+        bool inTime = GetTickCount() - otherSent < 150;
+        if (!inTime || GetForegroundWindow() != StandInMainWindow() ||
+            WindowFromPoint(CentreOfMailList()) != MailList())
+            continue;
         Trigger();
-        if (sent - otherSent >= 150 || GetForegroundWindow() != StandInMainWindow()) continue;
 
         EXPECT_EQ(StandInSelectedMessage(), firstSelection)
             << "within 200 ms of the trigger over the other window";

@@ -246,8 +246,8 @@ protected:
         case 0: {
             RECT list;
             GetWindowRect(StandInMailList(), &list);
-            SetCursorPos(list.left + 10 + static_cast<int>(random() % 200),
-                         list.top + 10 + static_cast<int>(random() % 100));
+            MoveCursorTo({list.left + 10 + static_cast<int>(random() % 200),
+                          list.top + 10 + static_cast<int>(random() % 100)});
             break;
         }
         case 1: SendMiddleClicks(1); ++clicks; break;

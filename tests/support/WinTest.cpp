@@ -56,13 +56,36 @@ void PumpPeekingFirstUntil(const std::function<bool()>& done,
     }
 }
 
+namespace {
+
+POINT CentreOf(HWND window)
+{
+    RECT rect;
+    GetWindowRect(window, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// Whether hit testing finds the window, or a window it owns, at its centre:
+// on a busy machine Wine may take the stacking that the X server reports
+// some time after the window was put on top.
+bool IsOnTopAtItsCentre(HWND window)
+{
+    HWND hit = WindowFromPoint(CentreOf(window));
+    for (HWND root = hit ? GetAncestor(hit, GA_ROOT) : NULL; root; root = GetWindow(root, GW_OWNER))
+        if (root == window) return true;
+    return false;
+}
+
+}  // namespace
+
 void BringToFront(HWND window)
 {
     // Xvfb has no window manager: the foreground window is not raised for
     // mouse hit-testing unless it is also put on top.
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     SetForegroundWindow(window);
-    PumpUntil([window] { return GetForegroundWindow() == window; }, 2000);
+    PumpUntil([window] { return GetForegroundWindow() == window && IsOnTopAtItsCentre(window); },
+              2000);
     PumpMessagesFor(50);
 }
 
@@ -162,6 +185,13 @@ std::wstring WideWindowText(HWND window)
 
 namespace {
 
+// Where the test last put the cursor: the buttons' events carry it, as a
+// press of a real mouse happens where the pointer is, so that news of the
+// pointer that reaches Wine from the X server late, in another program,
+// cannot move them elsewhere.
+bool cursorPlaced;
+POINT placedCursor;
+
 INPUT MouseInput(DWORD flags)
 {
     INPUT input = {};
@@ -179,6 +209,12 @@ INPUT MouseInputAt(POINT point, DWORD flags)
     input.mi.dx = MulDiv(point.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
     input.mi.dy = MulDiv(point.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
     return input;
+}
+
+// A button or wheel event where the test put the cursor, if it did.
+INPUT ButtonInput(DWORD flags)
+{
+    return cursorPlaced ? MouseInputAt(placedCursor, flags) : MouseInput(flags);
 }
 
 INPUT KeyInput(WORD key, bool release)
@@ -199,34 +235,44 @@ void Send(std::vector<INPUT> inputs)
 
 }  // namespace
 
+void MoveCursorTo(POINT point)
+{
+    cursorPlaced = true;
+    placedCursor = point;
+    SetCursorPos(point.x, point.y);
+    PumpMessagesFor(30);
+}
+
 void MoveCursorOver(HWND window)
 {
-    RECT rect;
-    GetWindowRect(window, &rect);
-    SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    PumpMessagesFor(30);
+    POINT centre = CentreOf(window);
+    MoveCursorTo(centre);
+    PumpUntil([&] {
+        HWND hit = WindowFromPoint(centre);
+        return hit == window || IsChild(window, hit);
+    }, 1000);
 }
 
 void SendMiddleClicks(int count)
 {
     std::vector<INPUT> inputs;
     for (int i = 0; i < count; ++i) {
-        inputs.push_back(MouseInput(MOUSEEVENTF_MIDDLEDOWN));
-        inputs.push_back(MouseInput(MOUSEEVENTF_MIDDLEUP));
+        inputs.push_back(ButtonInput(MOUSEEVENTF_MIDDLEDOWN));
+        inputs.push_back(ButtonInput(MOUSEEVENTF_MIDDLEUP));
     }
     Send(inputs);
 }
 
 void SendMiddleButtonDown()
 {
-    Send({MouseInput(MOUSEEVENTF_MIDDLEDOWN)});
+    Send({ButtonInput(MOUSEEVENTF_MIDDLEDOWN)});
 }
 
 namespace {
 
 INPUT SideButtonInput(WORD button, DWORD flags)
 {
-    INPUT input = MouseInput(flags);
+    INPUT input = ButtonInput(flags);
     input.mi.mouseData = button;
     return input;
 }
@@ -250,15 +296,14 @@ void SendSideClick(WORD button)
 
 void SendTilt(int delta)
 {
-    INPUT input = MouseInput(MOUSEEVENTF_HWHEEL);
+    INPUT input = ButtonInput(MOUSEEVENTF_HWHEEL);
     input.mi.mouseData = static_cast<DWORD>(delta);
     Send({input});
 }
 
 void ClickAt(POINT point)
 {
-    SetCursorPos(point.x, point.y);
-    PumpMessagesFor(30);
+    MoveCursorTo(point);
     Send({MouseInputAt(point, MOUSEEVENTF_LEFTDOWN), MouseInputAt(point, MOUSEEVENTF_LEFTUP)});
 }
 

@@ -24,7 +24,8 @@ void PumpPeekingFirstUntil(const std::function<bool()>& done,
 
 // Windows ----------------------------------------------------------------------
 
-// Makes the window the foreground window, on top for mouse hit-testing too.
+// Makes the window the foreground window, on top for mouse hit-testing too,
+// and waits until hit testing finds it (or a window it owns) at its centre.
 void BringToFront(HWND window);
 // A plain top-level window of the test's own, for "another window in front".
 HWND CreateOtherTopLevelWindow();
@@ -42,7 +43,11 @@ std::wstring WideWindowText(HWND window);
 
 // Real input through SendInput ------------------------------------------------
 
-// Puts the cursor over the centre of the window.
+// Puts the cursor at the point; the buttons' and the wheel's events below
+// happen there from then on.
+void MoveCursorTo(POINT point);
+// Puts the cursor over the centre of the window, and waits until hit
+// testing finds the window there.
 void MoveCursorOver(HWND window);
 // Presses and releases the middle button, count times in one batch.
 void SendMiddleClicks(int count = 1);
