@@ -2,13 +2,13 @@
 // this client at all, and sets it up.
 #include "plugin/PluginModule.h"
 
+#include "dialogs/ModelessDialog.h"
 #include "host/HostApi.h"
 #include "host/HostVersion.h"
 #include "host/ModuleHold.h"
 #include "navigation/ButtonRepeat.h"
 #include "navigation/InputHooks.h"
 #include "resources/DisplayLanguage.h"
-#include "settings/ModelessDialog.h"
 #include "settings/SettingsStore.h"
 
 HINSTANCE pluginModule;

@@ -2,13 +2,13 @@
 // setup and learns who it is.
 #include "plugin/PluginModule.h"
 
+#include "dialogs/SetupDialog.h"
 #include "host/HostInterface.h"
 #include "host/ModuleHold.h"
 #include "navigation/ButtonRepeat.h"
 #include "navigation/HostWindows.h"
 #include "resources/DisplayLanguage.h"
 #include "settings/SettingsStore.h"
-#include "settings/SetupDialog.h"
 
 // What BKC_OnStart does; the export below calls it, and releases the module
 // if the client let it go under the box that tells of missing windows.

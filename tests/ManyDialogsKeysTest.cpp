@@ -1,7 +1,7 @@
 // The keys of the plug-in's dialogs, handed to as many dialogs as are open:
 // a client's loop that knows nothing of them still gives each one its Esc.
 #include "WinTest.h"
-#include "settings/DialogKeys.h"
+#include "dialogs/DialogKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // template in the user's display language, with Tab, Enter and Esc.
 #pragma once
 
-#include "settings/DialogKeys.h"
+#include "dialogs/DialogKeys.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "resources/DialogTemplate.h"
+#include "dialogs/DialogTemplate.h"
 
 #include "resources/DisplayLanguage.h"
 

@@ -1,7 +1,7 @@
-#include "settings/ModelessDialog.h"
+#include "dialogs/ModelessDialog.h"
 
+#include "dialogs/DialogTemplate.h"
 #include "host/ModuleHold.h"
-#include "resources/DialogTemplate.h"
 
 namespace {
 

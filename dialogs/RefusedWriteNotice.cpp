@@ -1,4 +1,4 @@
-#include "settings/RefusedWriteNotice.h"
+#include "dialogs/RefusedWriteNotice.h"
 
 #include "resources/DisplayLanguage.h"
 #include "settings/SettingsStore.h"

@@ -1,12 +1,12 @@
-#include "settings/SetupDialog.h"
+#include "dialogs/SetupDialog.h"
 
-#include "settings/ButtonsDialog.h"
-#include "settings/ModelessDialog.h"
-#include "settings/PluginSettings.h"
-#include "settings/RefusedWriteNotice.h"
-#include "settings/SettingsStore.h"
+#include "dialogs/ButtonsDialog.h"
+#include "dialogs/ModelessDialog.h"
+#include "dialogs/RefusedWriteNotice.h"
 #include "resources/DisplayLanguage.h"
 #include "resources/resource.h"
+#include "settings/PluginSettings.h"
+#include "settings/SettingsStore.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "settings/ButtonsDialog.h"
+#include "dialogs/ButtonsDialog.h"
 
+#include "dialogs/ModelessDialog.h"
+#include "dialogs/RefusedWriteNotice.h"
 #include "resources/DisplayLanguage.h"
 #include "resources/resource.h"
 #include "settings/ButtonRoles.h"
-#include "settings/ModelessDialog.h"
-#include "settings/RefusedWriteNotice.h"
 #include "settings/SettingDefaults.h"
 #include "settings/SettingsStore.h"
 

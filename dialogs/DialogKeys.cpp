@@ -1,4 +1,4 @@
-#include "settings/DialogKeys.h"
+#include "dialogs/DialogKeys.h"
 
 #include "host/ModuleHold.h"
 
