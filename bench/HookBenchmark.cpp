@@ -43,8 +43,9 @@ double Median(std::vector<double> values)
 
 // Nanoseconds per call of the hook procedure. The procedure is called
 // through a volatile pointer, so that nothing of it is folded away.
-double TimeHookCalls(HookProc volatile proc, WPARAM wParam, LPARAM lParam)
+double TimeHookCalls(HookProc procedure, WPARAM wParam, LPARAM lParam)
 {
+    HookProc volatile proc = procedure;
     double start = Now();
     for (int i = 0; i < callsPerRound; ++i) proc(HC_ACTION, wParam, lParam);
     return (Now() - start) * 1e9 / callsPerRound;
@@ -91,7 +92,7 @@ void BenchmarkHookProcedures()
     // so that every call runs the real code on real hook handles.
     hostApi.Init();
     InstallInputHooks();
-    pluginSettings = PluginSettings{true, 0, false, false};
+    pluginSettings = PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false};
     DWORD thread = GetCurrentThreadId();
     bareMouseHook = SetWindowsHookExA(WH_MOUSE, BareMouseHookProc, NULL, thread);
     bareKeyboardHook = SetWindowsHookExA(WH_KEYBOARD, BareKeyboardHookProc, NULL, thread);

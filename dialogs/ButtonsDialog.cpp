@@ -1,5 +1,6 @@
 #include "dialogs/ButtonsDialog.h"
 
+#include "dialogs/CheckBoxes.h"
 #include "dialogs/ModelessDialog.h"
 #include "dialogs/RefusedWriteNotice.h"
 #include "resources/DisplayLanguage.h"
@@ -18,95 +19,81 @@ ModelessDialog buttonsDialog = {IDD_BUTTONS, HandleButtonsDialogMessage, true, T
 // The roles as the dialog showed them when it opened.
 ButtonRoles shownRoles;
 
-// The drop-down list and the key box of each input, in the order of
-// MouseInput.
-const int roleLists[mouseInputCount] = {IDC_ROLE_MIDDLE, IDC_ROLE_BACK, IDC_ROLE_FORWARD,
-                                        IDC_ROLE_TILT_LEFT, IDC_ROLE_TILT_RIGHT};
-const int keyBoxes[mouseInputCount] = {IDC_KEYS_MIDDLE, IDC_KEYS_BACK, IDC_KEYS_FORWARD,
-                                       IDC_KEYS_TILT_LEFT, IDC_KEYS_TILT_RIGHT};
-
-// Each role as its list names it, in the order of ButtonRole.
-const wchar_t* RoleName(ButtonRole role)
+// Each role as its list names it.
+const wchar_t* RoleName(const RoleRow& role)
 {
-    switch (role) {
-    case roleNextUnread: return InDisplayLanguage(L"次の未読メールへ", L"Go to the next unread message");
-    case roleBackButton: return InDisplayLanguage(L"戻るボタンの動き", L"Move like the back button");
-    case roleForwardButton:
-        return InDisplayLanguage(L"進むボタンの動き", L"Move like the forward button");
-    case rolePressKeys: return InDisplayLanguage(L"キーを押す", L"Press keys");
-    default: return InDisplayLanguage(L"なし", L"Nothing");
-    }
+    return InDisplayLanguage(role.japanese, role.english);
 }
 
 void FillRoleLists(HWND dialog)
 {
-    for (int list : roleLists)
-        for (int role = 0; role < roleCount; ++role)
-            SendDlgItemMessageW(dialog, list, CB_ADDSTRING, 0,
-                                reinterpret_cast<LPARAM>(RoleName(static_cast<ButtonRole>(role))));
+    for (const InputRow& input : inputRows)
+        for (const RoleRow& role : roleRows)
+            SendDlgItemMessageW(dialog, input.roleListId, CB_ADDSTRING, 0,
+                                reinterpret_cast<LPARAM>(RoleName(role)));
 }
 
 // The role an input's list shows; the item index is the role.
-ButtonRole ShownRole(HWND dialog, int input, ButtonRole otherwise)
+ButtonRole ShownRole(HWND dialog, const InputRow& input, ButtonRole otherwise)
 {
-    LRESULT role = SendDlgItemMessageW(dialog, roleLists[input], CB_GETCURSEL, 0, 0);
+    LRESULT role = SendDlgItemMessageW(dialog, input.roleListId, CB_GETCURSEL, 0, 0);
     return role >= 0 && role < roleCount ? static_cast<ButtonRole>(role) : otherwise;
 }
 
 // A key box takes part only while its list shows "Press keys"; disabled, it
 // keeps its text.
-void EnableKeyBox(HWND dialog, int input)
+void EnableKeyBox(HWND dialog, const InputRow& input)
 {
-    EnableWindow(GetDlgItem(dialog, keyBoxes[input]),
+    EnableWindow(GetDlgItem(dialog, input.keyBoxId),
                  ShownRole(dialog, input, roleNothing) == rolePressKeys);
 }
 
-void ShowKeys(HWND dialog, int input, const KeyChord& keys)
+void ShowKeys(HWND dialog, const InputRow& input, const KeyChord& keys)
 {
     wchar_t name[keyChordNameUnits];
     NameKeyChord(keys, name);
-    SetDlgItemTextW(dialog, keyBoxes[input], name);
+    SetDlgItemTextW(dialog, input.keyBoxId, name);
 }
 
 // The keys a box shows, as the file writes them; none when its text does
 // not read.
-KeyChord ShownKeys(HWND dialog, int input)
+KeyChord ShownKeys(HWND dialog, const InputRow& input)
 {
     wchar_t text[keyChordNameUnits] = L"";
     KeyChord keys = noKeys;
-    GetDlgItemTextW(dialog, keyBoxes[input], text, keyChordNameUnits);
+    GetDlgItemTextW(dialog, input.keyBoxId, text, keyChordNameUnits);
     ReadKeyChord(text, keys);
     return keys;
 }
 
 void ShowRoles(HWND dialog, const ButtonRoles& roles)
 {
-    for (int input = 0; input < mouseInputCount; ++input) {
-        SendDlgItemMessageW(dialog, roleLists[input], CB_SETCURSEL,
-                            static_cast<WPARAM>(roles.of[input]), 0);
-        ShowKeys(dialog, input, roles.keys[input]);
+    for (const InputRow& input : inputRows) {
+        SendDlgItemMessageW(dialog, input.roleListId, CB_SETCURSEL,
+                            static_cast<WPARAM>(roles.of[input.input]), 0);
+        ShowKeys(dialog, input, roles.keys[input.input]);
         EnableKeyBox(dialog, input);
     }
-    CheckDlgButton(dialog, IDC_BUTTONS_REPEAT, roles.repeat ? BST_CHECKED : BST_UNCHECKED);
+    SetChecked(dialog, IDC_BUTTONS_REPEAT, roles.repeat);
 }
 
 WriteOutcome StoreRoles(HWND dialog)
 {
     ButtonRoles chosen = shownRoles;
-    for (int input = 0; input < mouseInputCount; ++input) {
-        chosen.of[input] = ShownRole(dialog, input, chosen.of[input]);
-        chosen.keys[input] = ShownKeys(dialog, input);
+    for (const InputRow& input : inputRows) {
+        chosen.of[input.input] = ShownRole(dialog, input, chosen.of[input.input]);
+        chosen.keys[input.input] = ShownKeys(dialog, input);
     }
-    chosen.repeat = IsDlgButtonChecked(dialog, IDC_BUTTONS_REPEAT) == BST_CHECKED;
+    chosen.repeat = IsChecked(dialog, IDC_BUTTONS_REPEAT);
     return StoreChosenRoles(chosen, shownRoles);
 }
 
-// The input whose key box the window is, or mouseInputCount.
-int KeyBoxInput(HWND dialog, HWND window)
+// The input whose key box the window is, or null.
+const InputRow* KeyBoxInput(HWND dialog, HWND window)
 {
-    for (int input = 0; input < mouseInputCount; ++input)
-        if (window && window == GetDlgItem(dialog, keyBoxes[input])) return input;
-    return mouseInputCount;
+    for (const InputRow& input : inputRows)
+        if (window && window == GetDlgItem(dialog, input.keyBoxId)) return &input;
+    return NULL;
 }
 
 bool IsHeld(int key)
@@ -122,13 +109,13 @@ bool IsHeld(int key)
 // that nothing is typed into it and Alt's release opens no menu.
 bool TakeKeyBoxKey(HWND dialog, const MSG& key)
 {
-    int input = KeyBoxInput(dialog, key.hwnd);
-    if (input == mouseInputCount) return false;
+    const InputRow* input = KeyBoxInput(dialog, key.hwnd);
+    if (!input) return false;
     bool pressed = key.message == WM_KEYDOWN || key.message == WM_SYSKEYDOWN;
     WORD virtualKey = static_cast<WORD>(key.wParam);
     if (pressed && virtualKey == VK_TAB && !IsHeld(VK_CONTROL) && !IsHeld(VK_MENU)) return false;
     if (pressed && IsNamedKey(virtualKey))
-        ShowKeys(dialog, input, {virtualKey, IsHeld(VK_CONTROL), IsHeld(VK_SHIFT), IsHeld(VK_MENU)});
+        ShowKeys(dialog, *input, {virtualKey, IsHeld(VK_CONTROL), IsHeld(VK_SHIFT), IsHeld(VK_MENU)});
     return true;
 }
 
@@ -149,8 +136,8 @@ void OnCommand(HWND dialog, WPARAM wParam)
     default:
         break;
     }
-    for (int input = 0; input < mouseInputCount; ++input)
-        if (control == roleLists[input] && HIWORD(wParam) == CBN_SELCHANGE) EnableKeyBox(dialog, input);
+    for (const InputRow& input : inputRows)
+        if (control == input.roleListId && HIWORD(wParam) == CBN_SELCHANGE) EnableKeyBox(dialog, input);
 }
 
 INT_PTR HandleButtonsDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM)

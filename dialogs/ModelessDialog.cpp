@@ -132,7 +132,7 @@ void CloseModelessDialog(ModelessDialog& dialog)
     DestroyWindow(dialog.window);
 }
 
-void CloseModelessDialogsAtUnload()
+void CloseModelessDialogs()
 {
     while (openDialogs) {
         ModelessDialog& dialog = *openDialogs;

@@ -38,6 +38,7 @@ void OpenModelessDialog(ModelessDialog& dialog, HWND owner, LPARAM openingParam)
 // the owner, enabled first, takes the activation back and its code runs.
 void CloseModelessDialog(ModelessDialog& dialog);
 
-// Closes every open dialog, when the module is unloaded with some open:
-// their procedure goes with the module.
-void CloseModelessDialogsAtUnload();
+// Closes every open dialog: at the client's exit, and when the module is
+// unloaded with some still open (a client that unloads without an exit),
+// since their procedure goes with the module.
+void CloseModelessDialogs();

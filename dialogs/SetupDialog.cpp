@@ -1,6 +1,7 @@
 #include "dialogs/SetupDialog.h"
 
 #include "dialogs/ButtonsDialog.h"
+#include "dialogs/CheckBoxes.h"
 #include "dialogs/ModelessDialog.h"
 #include "dialogs/RefusedWriteNotice.h"
 #include "resources/DisplayLanguage.h"
@@ -25,9 +26,12 @@ const wchar_t* SideButtonWarning()
         L"この設定を有効にした場合はツール→全般的な設定のショートカットキーの\n"
         L"コマンド GoBack GoFoward から ALT+Left , ALT+Right を削除してください\n"
         L"ALT+Left , ALT+Right が定義されたままの場合、正常に動作しません。",
-        L"If your mouse's software turns the side buttons into Alt+Left and Alt+Right,\n"
-        L"remove ALT+Left and ALT+Right from the commands GoBack and GoFoward\n"
-        L"under the shortcut keys of Tools, General settings. Otherwise they do not work properly.");
+        L"If your mouse's software turns the side buttons\n"
+        L"into Alt+Left and Alt+Right, remove ALT+Left\n"
+        L"and ALT+Right from the commands GoBack and\n"
+        L"GoFoward under the shortcut keys of Tools,\n"
+        L"General settings. Otherwise they do not work\n"
+        L"properly.");
 }
 
 const wchar_t* BackspaceWarning()
@@ -37,16 +41,6 @@ const wchar_t* BackspaceWarning()
         L"任意のボタンに BS (Backspace) を設定してください。",
         L"BS (Backspace) now goes to the next unread message too.\n"
         L"Assign BS (Backspace) to a mouse button in your mouse's software.");
-}
-
-bool IsChecked(HWND dialog, int control)
-{
-    return SendDlgItemMessageA(dialog, control, BM_GETCHECK, 0, 0) != 0;
-}
-
-void SetChecked(HWND dialog, int control, bool checked)
-{
-    SendDlgItemMessageA(dialog, control, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void Enable(HWND dialog, int control, bool enabled)
@@ -86,16 +80,16 @@ void GroupForArrowKeys(HWND dialog)
 void ShowSettings(HWND dialog)
 {
     shownSettings = pluginSettings;
-    SetChecked(dialog, IDC_NEXT_UNREAD, pluginSettings.send_ctrlspace);
-    if (pluginSettings.send_ctrlspace) {
-        int trigger = pluginSettings.send_ctrlspace_key ? IDC_TRIGGER_BACKSPACE : IDC_TRIGGER_MIDDLE;
+    SetChecked(dialog, IDC_NEXT_UNREAD, pluginSettings.nextUnreadOn);
+    if (pluginSettings.nextUnreadOn) {
+        int trigger = pluginSettings.backspaceTrigger ? IDC_TRIGGER_BACKSPACE : IDC_TRIGGER_MIDDLE;
         SetChecked(dialog, trigger, true);
     } else {
         EnableTriggers(dialog, false);
     }
-    SetChecked(dialog, IDC_SIDE_UPDOWN, pluginSettings.send_updown);
-    SetChecked(dialog, IDC_SIDE_SWAP, pluginSettings.send_updown_reverse);
-    if (!pluginSettings.send_updown) Enable(dialog, IDC_SIDE_SWAP, false);
+    SetChecked(dialog, IDC_SIDE_UPDOWN, pluginSettings.sideButtonsMoveList);
+    SetChecked(dialog, IDC_SIDE_SWAP, pluginSettings.sideButtonsSwapped);
+    if (!pluginSettings.sideButtonsMoveList) Enable(dialog, IDC_SIDE_SWAP, false);
 }
 
 // Every control is read, enabled or not. With neither trigger checked the
@@ -104,14 +98,14 @@ void ShowSettings(HWND dialog)
 WriteOutcome StoreSettings(HWND dialog)
 {
     PluginSettings chosen = shownSettings;
-    chosen.send_ctrlspace = IsChecked(dialog, IDC_NEXT_UNREAD);
+    chosen.nextUnreadOn = IsChecked(dialog, IDC_NEXT_UNREAD);
     if (IsChecked(dialog, IDC_TRIGGER_MIDDLE)) {
-        chosen.send_ctrlspace_key = 0;
+        chosen.backspaceTrigger = 0;
     } else if (IsChecked(dialog, IDC_TRIGGER_BACKSPACE)) {
-        chosen.send_ctrlspace_key = 1;
+        chosen.backspaceTrigger = 1;
     }
-    chosen.send_updown = IsChecked(dialog, IDC_SIDE_UPDOWN);
-    chosen.send_updown_reverse = IsChecked(dialog, IDC_SIDE_SWAP);
+    chosen.sideButtonsMoveList = IsChecked(dialog, IDC_SIDE_UPDOWN);
+    chosen.sideButtonsSwapped = IsChecked(dialog, IDC_SIDE_SWAP);
     return StoreChosenSettings(chosen, shownSettings);
 }
 

@@ -82,6 +82,10 @@ const DWORD holdRuleBroken = 0xE0B0DE01;
 // link-time optimisation drop it.
 #define ENTRY_BODY extern "C" __attribute__((used))
 
+// The name that a WINAPI (stdcall) function of that many argument bytes has
+// in the object files: _NAME@BYTES.
+#define STDCALL_NAME(NAME, ARGUMENT_BYTES) "_" #NAME "@" #ARGUMENT_BYTES
+
 // Defines the WINAPI function ENTRY, taking ARGUMENT_BYTES bytes of
 // arguments, which calls BODY (declared with ENTRY_BODY, WINAPI, with the
 // same arguments) and returns its result. When the body held the module
@@ -102,10 +106,10 @@ const DWORD holdRuleBroken = 0xE0B0DE01;
 // left out of it.
 #define ENTRY_TAKING_ITS_WAY_OUT(ENTRY, BODY, ARGUMENT_BYTES)                               \
         ".text\n"                                                                            \
-        ".globl _" #ENTRY "@" #ARGUMENT_BYTES "\n"                                           \
-        ".def _" #ENTRY "@" #ARGUMENT_BYTES "; .scl 2; .type 32; .endef\n" /* a function */   \
+        ".globl " STDCALL_NAME(ENTRY, ARGUMENT_BYTES) "\n"                                   \
+        ".def " STDCALL_NAME(ENTRY, ARGUMENT_BYTES) "; .scl 2; .type 32; .endef\n" /* a function */ \
         ".p2align 4, 0x90\n"                                                                 \
-        "_" #ENTRY "@" #ARGUMENT_BYTES ":\n"                                                  \
+        STDCALL_NAME(ENTRY, ARGUMENT_BYTES) ":\n"                                            \
         ".cfi_startproc\n"                                                                  \
         "    pushl %esp\n"                                                                   \
         ".cfi_adjust_cfa_offset 4\n"                                                         \
@@ -119,7 +123,7 @@ const DWORD holdRuleBroken = 0xE0B0DE01;
         ".endr\n"                                                                            \
         /* The decorated name holds the body's argument bytes: a body that */                \
         /* takes other arguments than the entry is not found by the linker. */               \
-        "    call _" #BODY "@" #ARGUMENT_BYTES "\n"                                           \
+        "    call " STDCALL_NAME(BODY, ARGUMENT_BYTES) "\n"                                   \
         ".cfi_adjust_cfa_offset -" #ARGUMENT_BYTES "\n"                                      \
         "    pushl %eax\n"                                                                   \
         ".cfi_adjust_cfa_offset 4\n"                                                         \

@@ -14,17 +14,9 @@ UINT_PTR repeatTimer;
 MouseInput repeatedButton;
 bool repeatedOnce;
 
-// Whether the cursor is over the main window, or one of its children, and
-// that window is in front: the repeat acts only where a fresh press would.
-bool IsCursorOverMainWindow()
-{
-    POINT cursor;
-    return GetCursorPos(&cursor) && IsInMainWindow(WindowFromPoint(cursor)) && IsMainWindowInFront();
-}
-
 bool IsButtonDown(MouseInput button)
 {
-    return (GetAsyncKeyState(button == backButton ? VK_XBUTTON1 : VK_XBUTTON2) & 0x8000) != 0;
+    return (GetAsyncKeyState(inputRows[button].heldKey) & 0x8000) != 0;
 }
 
 }  // namespace
@@ -32,7 +24,8 @@ bool IsButtonDown(MouseInput button)
 // Defined in assembly below.
 extern "C" VOID CALLBACK RepeatTimerProc(HWND, UINT, UINT_PTR timer, DWORD);
 
-// Each repeat, as a press at that moment. A release that went to another
+// Each repeat, as a press at that moment where the cursor is: it acts only
+// where a fresh press would. A release that went to another
 // program, which the hooks never see, leaves the button up: that stops it
 // too, as does a repeat that would not count.
 ENTRY_BODY VOID CALLBACK RepeatHeldButton(HWND, UINT, UINT_PTR timer, DWORD)
@@ -40,7 +33,7 @@ ENTRY_BODY VOID CALLBACK RepeatHeldButton(HWND, UINT, UINT_PTR timer, DWORD)
     if (timer != repeatTimer) return;
     HoldModuleWhileHandling();
     if (!IsButtonDown(repeatedButton) ||
-        !IsInputConsumed(PerformRole(repeatedButton, IsCursorOverMainWindow()))) {
+        !IsInputConsumed(PerformRole(repeatedButton, TargetUnderTheCursor()))) {
         StopRepeating();
         return;
     }

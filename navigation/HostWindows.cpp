@@ -9,16 +9,36 @@ namespace {
 // The client's main top-level window, known and forgotten with the list.
 HWND mainWindow;
 
-}  // namespace
-
+// Whether the client's main window is the foreground window; never while
+// the windows are unknown.
 bool IsMainWindowInFront()
 {
     return mainWindow && GetForegroundWindow() == mainWindow;
 }
 
+// Whether the window is the client's main window or lies within it; never
+// while the windows are unknown.
 bool IsInMainWindow(HWND window)
 {
     return mainWindow && window && GetAncestor(window, GA_ROOT) == mainWindow;
+}
+
+}  // namespace
+
+InputTarget TargetOfMouseMessage(HWND window)
+{
+    return IsInMainWindow(window) && IsMainWindowInFront() ? mainWindowInFront : elsewhere;
+}
+
+InputTarget TargetUnderTheCursor()
+{
+    POINT cursor;
+    return GetCursorPos(&cursor) ? TargetOfMouseMessage(WindowFromPoint(cursor)) : elsewhere;
+}
+
+InputTarget TargetOfKeys()
+{
+    return IsMainWindowInFront() ? mainWindowInFront : otherWindowOfTheClient;
 }
 
 void AcquireHostWindows()

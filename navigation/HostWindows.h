@@ -7,13 +7,20 @@
 // fills it, and null again when the client cannot give its windows.
 extern HWND mailListWindow;
 
-// Whether the client's main window is the foreground window; never while
-// the windows are unknown.
-bool IsMainWindowInFront();
+// What an input is aimed at, as the actions take it: the client's main
+// window (or a child of it) while that window is in front; for a key,
+// another window of the client's thread, such as a dialog, in front; or
+// anything else (a menu, a drop-down list or another window of the client,
+// which are top-level windows of their own, or the main window while
+// another window is in front).
+enum InputTarget { mainWindowInFront, otherWindowOfTheClient, elsewhere };
 
-// Whether the window is the client's main window or lies within it; never
-// while the windows are unknown.
-bool IsInMainWindow(HWND window);
+// What a mouse message for the window is aimed at.
+InputTarget TargetOfMouseMessage(HWND window);
+// What the cursor is aimed at where it is now.
+InputTarget TargetUnderTheCursor();
+// What a key of the client's thread is aimed at.
+InputTarget TargetOfKeys();
 
 // Asks the client for its windows; tells the user when it cannot give them.
 void AcquireHostWindows();

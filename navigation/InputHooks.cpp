@@ -39,26 +39,22 @@ bool HandleKeyPress(WPARAM key)
 {
     switch (key) {
     case VK_BACK:
-        if (!pluginSettings.send_ctrlspace_key) return false;
-        AdvanceToNextUnread(true);
+        if (!pluginSettings.backspaceTrigger) return false;
+        AdvanceToNextUnread(TargetOfKeys());
         return true;
     case VK_LEFT:
-        return IsInputConsumed(SendListKey(MovesUp(roleBackButton), true));
+        return IsInputConsumed(SendListKey(MovesUp(roleBackButton), TargetOfKeys()));
     case VK_RIGHT:
-        return IsInputConsumed(SendListKey(MovesUp(roleForwardButton), true));
+        return IsInputConsumed(SendListKey(MovesUp(roleForwardButton), TargetOfKeys()));
     default:
         return false;
     }
 }
 
-// Whether a mouse message is for the client's main window or one of its
-// children while that window is in front, rather than for a menu, a
-// drop-down list, a tooltip or another window of the client, which are
-// top-level windows of their own.
-bool IsForMainWindow(LPARAM lParam)
+// What a mouse message is aimed at.
+InputTarget TargetOf(LPARAM lParam)
 {
-    return IsInMainWindow(reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd) &&
-           IsMainWindowInFront();
+    return TargetOfMouseMessage(reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd);
 }
 
 // The high word of a mouse message's data: the side button, or the wheel's
@@ -73,7 +69,7 @@ WORD MouseDataHighWord(LPARAM lParam)
 // ran or its guard held it back.
 bool ClaimInput(MouseInput input, LPARAM lParam)
 {
-    return IsInputConsumed(PerformRole(input, IsForMainWindow(lParam)));
+    return IsInputConsumed(PerformRole(input, TargetOf(lParam)));
 }
 
 // Which side button a mouse message is about: the back or the forward
@@ -98,7 +94,7 @@ bool ClaimSideButtonPress(LPARAM lParam)
     MouseInput button = SideButtonOf(lParam);
     if (button == mouseInputCount) return false;
     StopRepeating();
-    sideButtonClaimed[button] = IsInputConsumed(PerformRole(button, IsForMainWindow(lParam)));
+    sideButtonClaimed[button] = IsInputConsumed(PerformRole(button, TargetOf(lParam)));
     if (sideButtonClaimed[button]) StartRepeating(button);
     return sideButtonClaimed[button];
 }

@@ -26,10 +26,15 @@ bool IsGuardedRepeat(DWORD& lastTick)
 }
 
 // What a trigger of a switched-on action comes to, before the action runs.
-ActionOutcome Screen(DWORD& lastTick, bool forMainWindow)
+ActionOutcome Screen(DWORD& lastTick, InputTarget target)
 {
-    if (IsGuardedRepeat(lastTick)) return forMainWindow ? heldByGuard : notForMainWindow;
-    return forMainWindow && IsMainWindowInFront() ? acted : notForMainWindow;
+    bool guarded = IsGuardedRepeat(lastTick);
+    switch (target) {
+    case mainWindowInFront: return guarded ? heldByGuard : acted;
+    case otherWindowOfTheClient: return guarded ? heldByGuard : notForMainWindow;
+    case elsewhere: return notForMainWindow;
+    }
+    return notForMainWindow;
 }
 
 INPUT KeyInput(WORD key, bool release)
@@ -75,19 +80,19 @@ bool IsInputConsumed(ActionOutcome outcome)
     return outcome == heldByGuard || outcome == acted;
 }
 
-ActionOutcome AdvanceToNextUnread(bool forMainWindow)
+ActionOutcome AdvanceToNextUnread(InputTarget target)
 {
-    if (!pluginSettings.send_ctrlspace) return actionOff;
-    ActionOutcome outcome = Screen(lastAdvanceTick, forMainWindow);
+    if (!pluginSettings.nextUnreadOn) return actionOff;
+    ActionOutcome outcome = Screen(lastAdvanceTick, target);
     // Older clients may not have the service; then there is nothing to call.
     if (outcome == acted && hostApi.BKA_NextUnread) hostApi.BKA_NextUnread(0, 1);
     return outcome;
 }
 
-ActionOutcome SendListKey(bool up, bool forMainWindow)
+ActionOutcome SendListKey(bool up, InputTarget target)
 {
-    if (!pluginSettings.send_updown) return actionOff;
-    ActionOutcome outcome = Screen(lastListKeyTick, forMainWindow);
+    if (!pluginSettings.sideButtonsMoveList) return actionOff;
+    ActionOutcome outcome = Screen(lastListKeyTick, target);
     if (outcome != acted) return outcome;
 
     // The list takes the keys focused, as if the user had typed them there;
@@ -101,10 +106,10 @@ ActionOutcome SendListKey(bool up, bool forMainWindow)
     return acted;
 }
 
-ActionOutcome PressKeys(MouseInput input, const KeyChord& keys, bool forMainWindow)
+ActionOutcome PressKeys(MouseInput input, const KeyChord& keys, InputTarget target)
 {
     if (!keys.key) return actionOff;
-    ActionOutcome outcome = Screen(lastKeysTick[input], forMainWindow);
+    ActionOutcome outcome = Screen(lastKeysTick[input], target);
     // The keys reach the client through its queue, as typed keys do, and go
     // through the hooks; a low-level keyboard hook of the client's thread
     // runs inside SendInput itself.

@@ -2,16 +2,17 @@
 // move the mail-list selection by one, and press keys for a mouse input.
 #pragma once
 
+#include "navigation/HostWindows.h"
 #include "settings/ButtonRoles.h"
 
 #include <windows.h>
 
 // What became of a trigger of an action. Each action ignores a repeat
 // within 200 ms of its own last accepted trigger. A trigger starts a new
-// guard whatever window it was for, but acts only when it was for the
-// client's main window and that window is in front. forMainWindow: a key of
-// the client's thread, or a mouse input over the main window while that is
-// in front.
+// guard whatever it was aimed at, but acts only when it was aimed at the
+// client's main window in front. A repeat within the guard is the plug-in's
+// when it was for the client: a mouse input over its main window in front,
+// or any key of its thread.
 enum ActionOutcome {
     actionOff,         // the action is switched off
     notForMainWindow,  // for another window, or the main window is not in front
@@ -25,11 +26,11 @@ bool IsInputConsumed(ActionOutcome outcome);
 
 // Asks the client to go to the next unread message. Acted also when the
 // client has no such service: then there is nothing to call.
-ActionOutcome AdvanceToNextUnread(bool forMainWindow);
+ActionOutcome AdvanceToNextUnread(InputTarget target);
 
 // Moves the mail-list selection up or down by one.
-ActionOutcome SendListKey(bool up, bool forMainWindow);
+ActionOutcome SendListKey(bool up, InputTarget target);
 
 // Presses the keys, as if typed, for the input: each input has a guard of
 // its own. Off when the input has no keys.
-ActionOutcome PressKeys(MouseInput input, const KeyChord& keys, bool forMainWindow);
+ActionOutcome PressKeys(MouseInput input, const KeyChord& keys, InputTarget target);

@@ -4,18 +4,20 @@
 
 bool MovesUp(ButtonRole role)
 {
-    return role == roleBackButton ? pluginSettings.send_updown_reverse
-                                  : !pluginSettings.send_updown_reverse;
+    return role == roleBackButton ? pluginSettings.sideButtonsSwapped
+                                  : !pluginSettings.sideButtonsSwapped;
 }
 
-ActionOutcome PerformRole(MouseInput input, bool forMainWindow)
+ActionOutcome PerformRole(MouseInput input, InputTarget target)
 {
     ButtonRole role = buttonRoles.of[input];
     switch (role) {
-    case roleNextUnread: return AdvanceToNextUnread(forMainWindow);
+    case roleNextUnread: return AdvanceToNextUnread(target);
     case roleBackButton:
-    case roleForwardButton: return SendListKey(MovesUp(role), forMainWindow);
-    case rolePressKeys: return PressKeys(input, buttonRoles.keys[input], forMainWindow);
-    default: return actionOff;
+    case roleForwardButton: return SendListKey(MovesUp(role), target);
+    case rolePressKeys: return PressKeys(input, buttonRoles.keys[input], target);
+    case roleNothing:
+    case roleCount: break;
     }
+    return actionOff;
 }

@@ -11,6 +11,5 @@
 // the other way.
 bool MovesUp(ButtonRole role);
 
-// Runs what the user chose for the input: forMainWindow as the actions take
-// it, for a mouse input over the main window while that is in front.
-ActionOutcome PerformRole(MouseInput input, bool forMainWindow);
+// Runs what the user chose for the input, aimed at the target.
+ActionOutcome PerformRole(MouseInput input, InputTarget target);

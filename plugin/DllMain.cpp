@@ -67,9 +67,10 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
         RemoveInputHooks();
         StopRepeating();
         // Unloaded by FreeLibrary (reserved is null) with a dialog still
-        // open, whose procedure is about to go away with the module. At
-        // process exit the windows are the platform's to clean up.
-        if (!reserved) CloseModelessDialogsAtUnload();
+        // open, by a client that did not call the exit first: the dialog's
+        // procedure is about to go away with the module. At process exit
+        // the windows are the platform's to clean up.
+        if (!reserved) CloseModelessDialogs();
         return TRUE;
     default:
         return TRUE;

@@ -4,6 +4,7 @@
 
 #include "dialogs/SetupDialog.h"
 #include "host/HostInterface.h"
+#include "dialogs/ModelessDialog.h"
 #include "host/ModuleHold.h"
 #include "navigation/ButtonRepeat.h"
 #include "navigation/HostWindows.h"
@@ -21,14 +22,20 @@ ENTRY_BODY int WINAPI StartPlugIn()
 }
 ENTRY_RELEASING_HELD_MODULE(BKC_OnStart, StartPlugIn, 0, ENTRY_RESULT_ZERO);
 
-extern "C" int WINAPI BKC_OnExit()
+// What BKC_OnExit does; the export below calls it. The dialogs that are
+// still open close as Cancel would close them, and the activation they give
+// back runs the client's code.
+ENTRY_BODY int WINAPI ExitPlugIn()
 {
+    HoldModuleWhileHandling();
     StopRepeating();
+    CloseModelessDialogs();
     // A client that exits without having started the plug-in must not have
     // the user's file overwritten with settings that were never read.
     SaveSettingsAtExit();
     return 0;
 }
+ENTRY_RELEASING_HELD_MODULE(BKC_OnExit, ExitPlugIn, 0, ENTRY_RESULT_ZERO);
 
 // What BKC_OnPlugInSetup does; the export below calls it, and releases the
 // module if the client let it go while the new dialog took the activation.

@@ -3,7 +3,10 @@
 // whether the roles that have one act at all; a held side button may repeat.
 #pragma once
 
+#include "resources/resource.h"
 #include "settings/KeyChord.h"
+
+#include <iterator>
 
 // The native inputs, in the order of the "Mouse buttons" dialog and of the
 // settings file.
@@ -20,12 +23,76 @@ enum MouseInput {
 // order of each drop-down list of the dialog.
 enum ButtonRole {
     roleNothing,        // the input is the client's
-    roleNextUnread,     // goes to the next unread message, while send_ctrlspace is on
-    roleBackButton,     // moves the list as the back button does, while send_updown is on
-    roleForwardButton,  // moves the list as the forward button does, while send_updown is on
+    roleNextUnread,     // goes to the next unread message, while that action is on
+    roleBackButton,     // moves the list as the back button does, while the side buttons move it
+    roleForwardButton,  // moves the list as the forward button does, while the side buttons move it
     rolePressKeys,      // presses the input's keys, as if they were typed; no switch
     roleCount
 };
+
+// One row per native input, in the order of MouseInput: its role's key and
+// its keys' key in the settings file's [buttons] section, its role by
+// default, its label, drop-down list and key box in the Mouse buttons
+// dialog, and the virtual key that says it is held down (0 for an input
+// that never repeats).
+struct InputRow {
+    MouseInput input;
+    const wchar_t* roleKey;
+    const wchar_t* keysKey;
+    ButtonRole defaultRole;
+    int labelId;
+    int roleListId;
+    int keyBoxId;
+    int heldKey;
+};
+
+inline constexpr InputRow inputRows[] = {
+    {middleButton, L"middle", L"middle_keys", roleNextUnread, IDC_LABEL_MIDDLE, IDC_ROLE_MIDDLE,
+     IDC_KEYS_MIDDLE, 0},
+    {backButton, L"back", L"back_keys", roleBackButton, IDC_LABEL_BACK, IDC_ROLE_BACK,
+     IDC_KEYS_BACK, VK_XBUTTON1},
+    {forwardButton, L"forward", L"forward_keys", roleForwardButton, IDC_LABEL_FORWARD,
+     IDC_ROLE_FORWARD, IDC_KEYS_FORWARD, VK_XBUTTON2},
+    {tiltLeft, L"tilt_left", L"tilt_left_keys", roleNothing, IDC_LABEL_TILT_LEFT,
+     IDC_ROLE_TILT_LEFT, IDC_KEYS_TILT_LEFT, 0},
+    {tiltRight, L"tilt_right", L"tilt_right_keys", roleNothing, IDC_LABEL_TILT_RIGHT,
+     IDC_ROLE_TILT_RIGHT, IDC_KEYS_TILT_RIGHT, 0},
+};
+
+// One row per role, in the order of ButtonRole: its name in the dialogs, in
+// Japanese and in English.
+struct RoleRow {
+    ButtonRole role;
+    const wchar_t* japanese;
+    const wchar_t* english;
+};
+
+inline constexpr RoleRow roleRows[] = {
+    {roleNothing, L"なし", L"Nothing"},
+    {roleNextUnread, L"次の未読メールへ", L"Go to the next unread message"},
+    {roleBackButton, L"戻るボタンの動き", L"Move like the back button"},
+    {roleForwardButton, L"進むボタンの動き", L"Move like the forward button"},
+    {rolePressKeys, L"キーを押す", L"Press keys"},
+};
+
+// The value a row stands for.
+constexpr MouseInput RowValue(const InputRow& row) { return row.input; }
+constexpr ButtonRole RowValue(const RoleRow& row) { return row.role; }
+
+// Whether each row names its own place's value, so that a table with a row
+// missing, doubled or out of order does not build.
+template <typename Row, size_t count>
+constexpr bool RowsInEnumOrder(const Row (&rows)[count])
+{
+    for (size_t place = 0; place < count; ++place)
+        if (static_cast<size_t>(RowValue(rows[place])) != place) return false;
+    return true;
+}
+
+static_assert(std::size(inputRows) == mouseInputCount, "a row for each MouseInput");
+static_assert(RowsInEnumOrder(inputRows), "the input rows in the order of MouseInput");
+static_assert(std::size(roleRows) == roleCount, "a row for each ButtonRole");
+static_assert(RowsInEnumOrder(roleRows), "the role rows in the order of ButtonRole");
 
 struct ButtonRoles {
     ButtonRole of[mouseInputCount];  // indexed by MouseInput

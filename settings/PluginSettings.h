@@ -2,16 +2,16 @@
 #pragma once
 
 struct PluginSettings {
-    bool send_ctrlspace;       // the next-unread action is on
-    int send_ctrlspace_key;    // nonzero: Backspace triggers it as well as the middle button
-    bool send_updown;          // the side buttons move the mail-list selection
-    bool send_updown_reverse;  // the two side buttons are swapped
+    bool nextUnreadOn;         // the next-unread action is on
+    int backspaceTrigger;      // nonzero: Backspace triggers it as well as the middle button
+    bool sideButtonsMoveList;  // the side buttons move the mail-list selection
+    bool sideButtonsSwapped;   // the two side buttons are swapped
 
     bool operator==(const PluginSettings& other) const
     {
-        return send_ctrlspace == other.send_ctrlspace &&
-               send_ctrlspace_key == other.send_ctrlspace_key &&
-               send_updown == other.send_updown && send_updown_reverse == other.send_updown_reverse;
+        return nextUnreadOn == other.nextUnreadOn && backspaceTrigger == other.backspaceTrigger &&
+               sideButtonsMoveList == other.sideButtonsMoveList &&
+               sideButtonsSwapped == other.sideButtonsSwapped;
     }
     bool operator!=(const PluginSettings& other) const { return !(*this == other); }
 };

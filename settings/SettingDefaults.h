@@ -7,12 +7,19 @@
 
 // The next-unread action on, by the middle button alone; the side buttons
 // as the client has them.
-inline constexpr PluginSettings defaultSettings = {true, 0, false, false};
+inline constexpr PluginSettings defaultSettings = {.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false};
 
-// Each input as it was before it could be chosen: the middle button goes to
-// the next unread message, the side buttons move the list, tilting does
-// nothing; no input has keys, and no button repeats.
-inline constexpr ButtonRoles defaultButtonRoles = {
-    {roleNextUnread, roleBackButton, roleForwardButton, roleNothing, roleNothing},
-    {noKeys, noKeys, noKeys, noKeys, noKeys},
-    false};
+// Each input in its row's role, as it was before it could be chosen: the
+// middle button goes to the next unread message, the side buttons move the
+// list, tilting does nothing; no input has keys, and no button repeats.
+constexpr ButtonRoles RolesOfTheRows()
+{
+    ButtonRoles roles = {};
+    for (const InputRow& row : inputRows) {
+        roles.of[row.input] = row.defaultRole;
+        roles.keys[row.input] = noKeys;
+    }
+    roles.repeat = false;
+    return roles;
+}
+inline constexpr ButtonRoles defaultButtonRoles = RolesOfTheRows();

@@ -2,6 +2,9 @@
 
 #include "settings/SettingDefaults.h"
 
+#include <array>
+#include <iterator>
+
 #include <stdlib.h>
 #include <string.h>
 #include <wchar.h>
@@ -43,67 +46,105 @@ DWORD RetryWhileLocked(Attempt attempt)
     }
 }
 
-// The main section's keys, in the order of their bits in a set of keys.
-enum MainKey { keySendCtrlspace, keySendCtrlspaceKey, keySendUpdown, keySendUpdownReverse, mainKeyCount };
-const wchar_t* const mainKeys[mainKeyCount] = {L"send_ctrlspace", L"send_ctrlspace_key",
-                                               L"send_updown", L"send_updown_reverse"};
-// The buttons' section's keys: the roles, then the keys, each in the order of
-// MouseInput, then the repeat.
-enum ButtonKey { firstRoleKey = 0, firstKeysKey = mouseInputCount, keyRepeat = 2 * mouseInputCount, buttonKeyCount };
-const wchar_t* const buttonKeys[buttonKeyCount] = {
-    L"middle",      L"back",      L"forward",      L"tilt_left",      L"tilt_right",
-    L"middle_keys", L"back_keys", L"forward_keys", L"tilt_left_keys", L"tilt_right_keys",
-    L"repeat"};
+// The main section's keys, in the order of their bits in a set of keys, and
+// their names in the file.
+enum MainKey { keyNextUnreadOn, keyBackspaceTrigger, keySideButtonsMoveList, keySideButtonsSwapped, mainKeyCount };
+const wchar_t* const mainKeys[] = {L"send_ctrlspace", L"send_ctrlspace_key", L"send_updown",
+                                   L"send_updown_reverse"};
+static_assert(std::size(mainKeys) == mainKeyCount, "a name for each MainKey");
+
+const wchar_t repeatKey[] = L"repeat";
+
+// The buttons' section's keys, made from the input rows: each input's role,
+// then each input's keys, then the repeat.
+struct ButtonKey {
+    enum Kind { role, keys, repeat } kind;
+    MouseInput input;  // for a role or keys
+    const wchar_t* name;
+};
+const int buttonKeyCount = 2 * mouseInputCount + 1;
+
+constexpr std::array<ButtonKey, buttonKeyCount> ButtonKeysOfTheRows()
+{
+    std::array<ButtonKey, buttonKeyCount> keys = {};
+    size_t next = 0;
+    for (const InputRow& row : inputRows) keys[next++] = {ButtonKey::role, row.input, row.roleKey};
+    for (const InputRow& row : inputRows) keys[next++] = {ButtonKey::keys, row.input, row.keysKey};
+    keys[next] = {ButtonKey::repeat, mouseInputCount, repeatKey};
+    return keys;
+}
+constexpr std::array<ButtonKey, buttonKeyCount> buttonKeys = ButtonKeysOfTheRows();
 
 // A value as the file holds it: a short line of text.
 const DWORD valueUnits = 256;
 
 // Each key's value in memory, as a number.
-int MainValue(const PluginSettings& settings, int key)
+int MainValue(const PluginSettings& settings, MainKey key)
 {
     switch (key) {
-    case keySendCtrlspace: return settings.send_ctrlspace;
-    case keySendCtrlspaceKey: return settings.send_ctrlspace_key;
-    case keySendUpdown: return settings.send_updown;
-    default: return settings.send_updown_reverse;
+    case keyNextUnreadOn: return settings.nextUnreadOn;
+    case keyBackspaceTrigger: return settings.backspaceTrigger;
+    case keySideButtonsMoveList: return settings.sideButtonsMoveList;
+    case keySideButtonsSwapped: return settings.sideButtonsSwapped;
+    case mainKeyCount: break;
+    }
+    return 0;
+}
+
+void SetMainValue(PluginSettings& settings, MainKey key, int value)
+{
+    switch (key) {
+    case keyNextUnreadOn: settings.nextUnreadOn = value != 0; break;
+    case keyBackspaceTrigger: settings.backspaceTrigger = value; break;
+    case keySideButtonsMoveList: settings.sideButtonsMoveList = value != 0; break;
+    case keySideButtonsSwapped: settings.sideButtonsSwapped = value != 0; break;
+    case mainKeyCount: break;
     }
 }
 
-void SetMainValue(PluginSettings& settings, int key, int value)
+// The main keys in order, for the loops over the section.
+MainKey MainKeyAt(int key)
 {
-    switch (key) {
-    case keySendCtrlspace: settings.send_ctrlspace = value != 0; break;
-    case keySendCtrlspaceKey: settings.send_ctrlspace_key = value; break;
-    case keySendUpdown: settings.send_updown = value != 0; break;
-    default: settings.send_updown_reverse = value != 0; break;
-    }
+    return static_cast<MainKey>(key);
+}
+
+const wchar_t* MainKeyName(int key)
+{
+    return mainKeys[key];
+}
+
+const wchar_t* ButtonKeyName(int key)
+{
+    return buttonKeys[static_cast<size_t>(key)].name;
 }
 
 // The text the file gets for a key, from the values in memory. The flags
 // are written as 1 or 0.
 void MainText(int key, wchar_t* text)
 {
-    wsprintfW(text, L"%d", MainValue(pluginSettings, key));
+    wsprintfW(text, L"%d", MainValue(pluginSettings, MainKeyAt(key)));
 }
 
 // An input without keys, or whose keys did not read, gets an empty value.
 void ButtonText(int key, wchar_t* text)
 {
-    if (key == keyRepeat) {
-        wsprintfW(text, L"%d", buttonRoles.repeat ? 1 : 0);
-    } else if (key >= firstKeysKey) {
+    const ButtonKey& button = buttonKeys[static_cast<size_t>(key)];
+    switch (button.kind) {
+    case ButtonKey::role: wsprintfW(text, L"%d", static_cast<int>(buttonRoles.of[button.input])); break;
+    case ButtonKey::keys: {
         wchar_t name[keyChordNameUnits];
-        NameKeyChord(buttonRoles.keys[key - firstKeysKey], name);
+        NameKeyChord(buttonRoles.keys[button.input], name);
         lstrcpyW(text, name);
-    } else {
-        wsprintfW(text, L"%d", static_cast<int>(buttonRoles.of[key]));
+        break;
+    }
+    case ButtonKey::repeat: wsprintfW(text, L"%d", buttonRoles.repeat ? 1 : 0); break;
     }
 }
 
 // A section of the file: its keys, and the text each one is written with.
 struct Section {
     const wchar_t* name;
-    const wchar_t* const* keys;
+    const wchar_t* (*keyName)(int key);
     int keyCount;
     void (*textOf)(int key, wchar_t* text);
     // The keys whose last write failed, on a lock that outlasted the retry
@@ -113,8 +154,8 @@ struct Section {
     unsigned unsaved;
 };
 
-Section mainSection = {L"main", mainKeys, mainKeyCount, MainText, 0};
-Section buttonsSection = {L"buttons", buttonKeys, buttonKeyCount, ButtonText, 0};
+Section mainSection = {L"main", MainKeyName, mainKeyCount, MainText, 0};
+Section buttonsSection = {L"buttons", ButtonKeyName, buttonKeyCount, ButtonText, 0};
 
 unsigned AllKeys(const Section& section)
 {
@@ -131,25 +172,28 @@ unsigned DifferentMainKeys(const PluginSettings& one, const PluginSettings& othe
 {
     unsigned keys = 0;
     for (int key = 0; key < mainKeyCount; ++key)
-        if (MainValue(one, key) != MainValue(other, key)) keys |= 1u << key;
+        if (MainValue(one, MainKeyAt(key)) != MainValue(other, MainKeyAt(key))) keys |= 1u << key;
     return keys;
 }
 
 bool SameButtonValue(const ButtonRoles& one, const ButtonRoles& other, int key)
 {
-    if (key == keyRepeat) return one.repeat == other.repeat;
-    if (key >= firstKeysKey) return one.keys[key - firstKeysKey] == other.keys[key - firstKeysKey];
-    return one.of[key] == other.of[key];
+    const ButtonKey& button = buttonKeys[static_cast<size_t>(key)];
+    switch (button.kind) {
+    case ButtonKey::role: return one.of[button.input] == other.of[button.input];
+    case ButtonKey::keys: return one.keys[button.input] == other.keys[button.input];
+    case ButtonKey::repeat: return one.repeat == other.repeat;
+    }
+    return false;
 }
 
 void CopyButtonValue(ButtonRoles& onto, const ButtonRoles& from, int key)
 {
-    if (key == keyRepeat) {
-        onto.repeat = from.repeat;
-    } else if (key >= firstKeysKey) {
-        onto.keys[key - firstKeysKey] = from.keys[key - firstKeysKey];
-    } else {
-        onto.of[key] = from.of[key];
+    const ButtonKey& button = buttonKeys[static_cast<size_t>(key)];
+    switch (button.kind) {
+    case ButtonKey::role: onto.of[button.input] = from.of[button.input]; break;
+    case ButtonKey::keys: onto.keys[button.input] = from.keys[button.input]; break;
+    case ButtonKey::repeat: onto.repeat = from.repeat; break;
     }
 }
 
@@ -165,7 +209,7 @@ unsigned DifferentButtonKeys(const ButtonRoles& one, const ButtonRoles& other)
 void LayMainKeys(PluginSettings& onto, const PluginSettings& from, unsigned keys)
 {
     for (int key = 0; key < mainKeyCount; ++key)
-        if (Has(keys, key)) SetMainValue(onto, key, MainValue(from, key));
+        if (Has(keys, key)) SetMainValue(onto, MainKeyAt(key), MainValue(from, MainKeyAt(key)));
 }
 
 void LayButtonKeys(ButtonRoles& onto, const ButtonRoles& from, unsigned keys)
@@ -195,7 +239,7 @@ DWORD WriteSectionKeys(const Section& section, unsigned keys, unsigned& refused)
         if (!Has(keys, key)) continue;
         wchar_t text[valueUnits];
         section.textOf(key, text);
-        error = WriteText(section.name, section.keys[key], text);
+        error = WriteText(section.name, section.keyName(key), text);
         if (error != ERROR_SUCCESS && !IsLocked(error)) refused |= 1u << key;
     }
     return error;
@@ -225,16 +269,15 @@ WriteOutcome Write(unsigned mainSet, unsigned buttonSet)
 
 // The whole value of a key, or false when it is absent or longer than a
 // value can be (the platform would cut it short, and a part is no value).
-bool ReadText(const Section& section, int key, wchar_t (&text)[valueUnits])
+bool ReadText(const Section& section, const wchar_t* key, wchar_t (&text)[valueUnits])
 {
     text[0] = L'\0';
     if (!HasSettingsPath()) return false;
-    DWORD units = GetPrivateProfileStringW(section.name, section.keys[key], L"", text,
-                                           valueUnits, SettingsPath);
+    DWORD units = GetPrivateProfileStringW(section.name, key, L"", text, valueUnits, SettingsPath);
     return units > 0 && units < valueUnits - 1;
 }
 
-int ReadNumber(int key, int absent)
+int ReadNumber(MainKey key, int absent)
 {
     if (!HasSettingsPath()) return absent;
     return static_cast<int>(GetPrivateProfileIntW(mainSection.name, mainKeys[key], absent, SettingsPath));
@@ -243,10 +286,11 @@ int ReadNumber(int key, int absent)
 // A role is a whole number from 0 to the last role; anything else, as an
 // absent key, gives the input its default role. (GetPrivateProfileInt would
 // read a word as 0, and "2x" as 2.)
-ButtonRole ReadRole(int input, ButtonRole absent)
+ButtonRole ReadRole(const InputRow& row)
 {
     wchar_t text[valueUnits];
-    if (!ReadText(buttonsSection, firstRoleKey + input, text)) return absent;
+    ButtonRole absent = row.defaultRole;
+    if (!ReadText(buttonsSection, row.roleKey, text)) return absent;
     wchar_t* end = NULL;
     long role = wcstol(text, &end, 10);
     if (end == text || *end != L'\0' || role < 0 || role >= roleCount) return absent;
@@ -254,11 +298,11 @@ ButtonRole ReadRole(int input, ButtonRole absent)
 }
 
 // Keys that do not read are no keys.
-KeyChord ReadKeys(int input)
+KeyChord ReadKeys(const InputRow& row)
 {
     wchar_t text[valueUnits];
     KeyChord keys = noKeys;
-    if (ReadText(buttonsSection, firstKeysKey + input, text)) ReadKeyChord(text, keys);
+    if (ReadText(buttonsSection, row.keysKey, text)) ReadKeyChord(text, keys);
     return keys;
 }
 
@@ -266,7 +310,7 @@ KeyChord ReadKeys(int input)
 bool ReadRepeat()
 {
     wchar_t text[valueUnits];
-    return ReadText(buttonsSection, keyRepeat, text) && lstrcmpW(text, L"1") == 0;
+    return ReadText(buttonsSection, repeatKey, text) && lstrcmpW(text, L"1") == 0;
 }
 
 // Opens the file for the reads, which then hold it open, sharing reads and
@@ -289,13 +333,17 @@ bool ReadSettingsFile(PluginSettings* settings, ButtonRoles* roles)
 {
     HANDLE file = INVALID_HANDLE_VALUE;
     if (RetryWhileLocked([&] { return OpenForReading(file); }) != ERROR_SUCCESS) return false;
-    for (int key = 0; settings && key < mainKeyCount; ++key)
-        SetMainValue(*settings, key, ReadNumber(key, MainValue(defaultSettings, key)));
-    for (int input = 0; roles && input < mouseInputCount; ++input) {
-        roles->of[input] = ReadRole(input, defaultButtonRoles.of[input]);
-        roles->keys[input] = ReadKeys(input);
+    for (int key = 0; settings && key < mainKeyCount; ++key) {
+        MainKey mainKey = MainKeyAt(key);
+        SetMainValue(*settings, mainKey, ReadNumber(mainKey, MainValue(defaultSettings, mainKey)));
     }
-    if (roles) roles->repeat = ReadRepeat();
+    if (roles) {
+        for (const InputRow& row : inputRows) {
+            roles->of[row.input] = ReadRole(row);
+            roles->keys[row.input] = ReadKeys(row);
+        }
+        roles->repeat = ReadRepeat();
+    }
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
     return true;
 }

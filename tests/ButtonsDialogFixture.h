@@ -3,14 +3,11 @@
 // with the new dialog's lists read and chosen as a user does.
 #pragma once
 
+#include "InputNames.h"
 #include "SetupDialogFixture.h"
 
 inline constexpr int mouseButtonsCommand = IDM_MOUSE_BUTTONS;
-// The drop-down lists, in the order of the inputs.
-inline constexpr int roleLists[] = {IDC_ROLE_MIDDLE, IDC_ROLE_BACK, IDC_ROLE_FORWARD,
-                                    IDC_ROLE_TILT_LEFT, IDC_ROLE_TILT_RIGHT};
 inline constexpr int defaultsButton = IDC_BUTTONS_DEFAULTS;
-inline constexpr const char* roleKeys[] = {"middle", "back", "forward", "tilt_left", "tilt_right"};
 
 class ButtonsDialogTest : public SetupDialogTest {
 protected:

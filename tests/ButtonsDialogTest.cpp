@@ -339,4 +339,22 @@ TEST_F(ButtonsDialogTest, TheDisabledSetupDialogTakesNoKeys)
     EXPECT_TRUE(IsWindow(buttons));
 }
 
+// The client's exit closes the dialogs still open, as Cancel would: their
+// choices are not written, and no window of the plug-in is left for the
+// unload to find.
+TEST_F(ButtonsDialogTest, TheExitClosesEveryOpenDialogAndWritesNoUnconfirmedChoice)
+{
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NE(OpenButtons(), nullptr);
+    Choose(0, 0);
+
+    EXPECT_EQ(plugin.OnExit(), 0);
+
+    EXPECT_FALSE(IsWindow(buttons));
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_TRUE(ThreadWindowsOfClass("#32770").empty());
+    EXPECT_EQ(FileRoles(), "-----") << "the unconfirmed choice was written";
+    EXPECT_NE(GetModuleHandleA("bkPalvenor.dll"), nullptr) << "the module stays until the unload";
+}
+
 }  // namespace

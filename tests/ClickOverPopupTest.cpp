@@ -23,14 +23,15 @@ protected:
         switch (GetParam()) {
         case Click::middle: return WM_MBUTTONUP;
         case Click::backButton: return WM_XBUTTONUP;
-        default: return WM_MOUSEHWHEEL;
+        case Click::tilt: return WM_MOUSEHWHEEL;
         }
+        return 0;
     }
 };
 
 TEST_P(ClickOverPopupTest, PassesUntouchedAndActsOnNothingUntilThePopupGoes)
 {
-    Start({true, 0, true, false});
+    Start({.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = true, .sideButtonsSwapped = false});
     buttonRoles = defaultButtonRoles;
     buttonRoles.of[tiltLeft] = roleBackButton;  // tilting left moves as the back button
     HWND popup = CreatePopupOver(MailList());

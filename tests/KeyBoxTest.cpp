@@ -4,10 +4,6 @@
 
 namespace {
 
-const int keyBoxes[] = {IDC_KEYS_MIDDLE, IDC_KEYS_BACK, IDC_KEYS_FORWARD, IDC_KEYS_TILT_LEFT,
-                        IDC_KEYS_TILT_RIGHT};
-const char* const keysKeys[] = {"middle_keys", "back_keys", "forward_keys", "tilt_left_keys",
-                                "tilt_right_keys"};
 const int pressKeys = 4;  // the fifth item of each list
 
 class KeyBoxTest : public ButtonsDialogTest {

@@ -218,7 +218,7 @@ TEST_F(NativeSideButtonTest, AClickIsNeverSplitBetweenPlugInAndClient)
 
     SendSideButtonDown(XBUTTON2);
     WaitUntilSeen(WM_XBUTTONDOWN);
-    pluginSettings.send_updown = false;
+    pluginSettings.sideButtonsMoveList = false;
     SendSideButtonUp(XBUTTON2);
     WaitUntilSeen(WM_XBUTTONUP);
     EXPECT_EQ(SideButtonTraffic(list), 0) << "a claimed press takes its release along";
@@ -228,7 +228,7 @@ TEST_F(NativeSideButtonTest, AClickIsNeverSplitBetweenPlugInAndClient)
     ASSERT_TRUE(PumpUntil([&] {
         return front->MouseMessages(WM_XBUTTONDOWN) + front->MouseMessages(WM_XBUTTONDBLCLK) == 2;
     }));
-    pluginSettings.send_updown = true;
+    pluginSettings.sideButtonsMoveList = true;
     SendSideButtonUp(XBUTTON2);
     WaitUntilSeen(WM_XBUTTONUP, 2);
     EXPECT_EQ(list.Count(WM_XBUTTONDOWN) + list.Count(WM_XBUTTONDBLCLK), 1);

@@ -43,8 +43,16 @@ protected:
         pluginSettings = settings;
     }
 
-    static PluginSettings NextUnreadOn(int triggerKey = 0) { return {true, triggerKey, false, false}; }
-    static PluginSettings SideButtonsOn(bool reverse = false) { return {false, 0, true, reverse}; }
+    static PluginSettings NextUnreadOn(int triggerKey = 0)
+    {
+        return {.nextUnreadOn = true, .backspaceTrigger = triggerKey, .sideButtonsMoveList = false,
+                .sideButtonsSwapped = false};
+    }
+    static PluginSettings SideButtonsOn(bool reverse = false)
+    {
+        return {.nextUnreadOn = false, .backspaceTrigger = 0, .sideButtonsMoveList = true,
+                .sideButtonsSwapped = reverse};
+    }
 
     static HWND MailList() { return StandInMailList(); }
 
@@ -57,7 +65,7 @@ protected:
         case forwardButton: SendSideClick(XBUTTON2); break;
         case tiltLeft: SendTilt(-WHEEL_DELTA); break;
         case tiltRight: SendTilt(WHEEL_DELTA); break;
-        default: break;
+        case mouseInputCount: ADD_FAILURE() << "no such input"; break;
         }
     }
 
@@ -69,8 +77,12 @@ protected:
         case middleButton: return WM_MBUTTONUP;
         case backButton:
         case forwardButton: return WM_XBUTTONUP;
-        default: return WM_MOUSEHWHEEL;
+        case tiltLeft:
+        case tiltRight: return WM_MOUSEHWHEEL;
+        case mouseInputCount: break;
         }
+        ADD_FAILURE() << "no such input";
+        return 0;
     }
     static HWND SearchBox() { return StandInSearchBox(); }
 

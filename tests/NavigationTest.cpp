@@ -93,7 +93,7 @@ TEST_F(NavigationTest, BackspaceIsAnOrdinaryKeyWhenOnlyTheMiddleButtonTriggers)
 
 TEST_F(NavigationTest, BackspaceWithTheActionOffIsHandledWithoutNavigating)
 {
-    Start(PluginSettings{false, 1, false, false});
+    Start(PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1, .sideButtonsMoveList = false, .sideButtonsSwapped = false});
     TypeText("abc");
 
     SendKeyChord({VK_BACK});
@@ -172,7 +172,7 @@ TEST_F(NavigationTest, ASecondSideButtonPressWithinTheGuardMovesNothingAndIsHand
 
 TEST_F(NavigationTest, TheTwoGuardsAreIndependent)
 {
-    Start(PluginSettings{true, 0, true, false});
+    Start(PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = true, .sideButtonsSwapped = false});
 
     SendMiddleClicks(1);
     SendKeyChord({VK_MENU, VK_LEFT});
@@ -213,7 +213,7 @@ TEST_F(NavigationTest, ArrowsWithoutAltAndArrowReleasesArePassedOnUntouched)
 
 TEST_F(NavigationTest, NothingHappensWhileAnotherWindowIsInFront)
 {
-    Start(PluginSettings{true, 1, true, false});
+    Start(PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 1, .sideButtonsMoveList = true, .sideButtonsSwapped = false});
     HWND other = CreateOtherTopLevelWindow();
     BringToFront(other);
     ASSERT_EQ(GetForegroundWindow(), other);
@@ -378,7 +378,7 @@ TEST_F(NavigationTest, AClientThatCannotGiveItsWindowsIsToldOnceAndSideButtonsSt
     StandInFailWindowHandles(true);
     {
         MessageBoxCatcher boxes;
-        Start(PluginSettings{true, 0, true, false});
+        Start(PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = true, .sideButtonsSwapped = false});
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].caption, missingWindowsCaption);
         EXPECT_EQ(boxes.Boxes()[0].text, errorBoxText);
@@ -500,13 +500,13 @@ TEST_P(PeekedInputTest, CountsOnceWhenItIsTaken)
 INSTANTIATE_TEST_SUITE_P(
     EachTrigger, PeekedInputTest,
     testing::Values(
-        PeekCase{"MiddleRelease", {true, 0, false, false}, [] { SendMiddleClicks(1); },
+        PeekCase{"MiddleRelease", {.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false}, [] { SendMiddleClicks(1); },
                  WM_MBUTTONUP, 0, 1, 0},
-        PeekCase{"Backspace", {true, 1, false, false}, [] { SendKeyChord({VK_BACK}); },
+        PeekCase{"Backspace", {.nextUnreadOn = true, .backspaceTrigger = 1, .sideButtonsMoveList = false, .sideButtonsSwapped = false}, [] { SendKeyChord({VK_BACK}); },
                  WM_KEYDOWN, VK_BACK, 1, 0},
-        PeekCase{"AltLeft", {false, 0, true, false}, [] { SendKeyChord({VK_MENU, VK_LEFT}); },
+        PeekCase{"AltLeft", {.nextUnreadOn = false, .backspaceTrigger = 0, .sideButtonsMoveList = true, .sideButtonsSwapped = false}, [] { SendKeyChord({VK_MENU, VK_LEFT}); },
                   WM_SYSKEYDOWN, VK_LEFT, 0, +1},
-        PeekCase{"BackButton", {false, 0, true, false}, [] { SendSideClick(XBUTTON1); },
+        PeekCase{"BackButton", {.nextUnreadOn = false, .backspaceTrigger = 0, .sideButtonsMoveList = true, .sideButtonsSwapped = false}, [] { SendSideClick(XBUTTON1); },
                  WM_XBUTTONDOWN, 0, 0, +1}),
     [](const testing::TestParamInfo<PeekCase>& peek) { return std::string(peek.param.input); });
 

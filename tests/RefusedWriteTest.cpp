@@ -15,7 +15,7 @@ protected:
         FailProfileWrites(-1, ERROR_ACCESS_DENIED);
         refusal = std::make_unique<ImportPatch>(
             GetModuleHandleA("bkPalvenor.dll"), "kernel32.dll", "WritePrivateProfileStringW",
-            reinterpret_cast<FARPROC>(FailingWritePrivateProfileStringW));
+            FailingWritePrivateProfileStringW);
         ASSERT_TRUE(refusal->Applied());
     }
 

@@ -43,7 +43,11 @@ BOOL CALLBACK FindSandboxWindow(HWND window, LPARAM context)
 
 std::string BoxText(HWND box)
 {
-    return "\"" + Utf8(WideWindowText(box)) + "\": " + Utf8(WideWindowText(GetDlgItem(box, 0xFFFF)));
+    std::string text = "\"";
+    text += Utf8(WideWindowText(box));
+    text += "\": ";
+    text += Utf8(WideWindowText(GetDlgItem(box, 0xFFFF)));
+    return text;
 }
 
 struct DialogSearch {

@@ -30,9 +30,9 @@ inline ButtonRoles RolesNumbered(int middle, int back, int forward, int tiltLeft
 // How a failed comparison shows the settings.
 inline void PrintTo(const PluginSettings& settings, std::ostream* out)
 {
-    *out << "{send_ctrlspace " << settings.send_ctrlspace << ", send_ctrlspace_key "
-         << settings.send_ctrlspace_key << ", send_updown " << settings.send_updown
-         << ", send_updown_reverse " << settings.send_updown_reverse << "}";
+    *out << "{nextUnreadOn " << settings.nextUnreadOn << ", backspaceTrigger "
+         << settings.backspaceTrigger << ", sideButtonsMoveList " << settings.sideButtonsMoveList
+         << ", sideButtonsSwapped " << settings.sideButtonsSwapped << "}";
 }
 
 inline void PrintTo(const ButtonRoles& roles, std::ostream* out)

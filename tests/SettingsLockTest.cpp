@@ -10,8 +10,7 @@ class SettingsLockTest : public ButtonsDialogTest {
 protected:
     void WriteAllOn()
     {
-        for (const char* key : {"send_ctrlspace", "send_ctrlspace_key", "send_updown",
-                                "send_updown_reverse"})
+        for (const char* key : mainKeys)
             WriteIniValue(plugin.IniPath(), key, "1");
     }
 

@@ -34,12 +34,12 @@ TEST_F(SettingsReadOnlyTest, AReadOnlyFileKeepsItsValuesAndTheChangeLastsTheSess
     UseSettingsFile(ini);
     LoadSettings();
 
-    ChangeAndSave(PluginSettings{false, 1, true, true});
+    ChangeAndSave(PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1, .sideButtonsMoveList = true, .sideButtonsSwapped = true});
 
-    EXPECT_EQ(pluginSettings, (PluginSettings{false, 1, true, true}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1, .sideButtonsMoveList = true, .sideButtonsSwapped = true}));
     EXPECT_EQ(FileText(ini), before);
     LoadSettings();  // the next session
-    EXPECT_EQ(pluginSettings, (PluginSettings{true, 0, false, false}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false}));
     SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
@@ -52,14 +52,14 @@ TEST_F(SettingsReadOnlyTest, ARefusedChangeIsWrittenOnceTheFileTakesWrites)
     ASSERT_TRUE(SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_READONLY));
     UseSettingsFile(ini);
     LoadSettings();
-    pluginSettings = PluginSettings{false, 1, true, true};
+    pluginSettings = PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1, .sideButtonsMoveList = true, .sideButtonsSwapped = true};
     EXPECT_EQ(SaveSettings(), writeRefused);
     ASSERT_TRUE(SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_NORMAL));
 
     EXPECT_EQ(SaveButtonRoles(), writeDone);
 
     LoadSettings();
-    EXPECT_EQ(pluginSettings, (PluginSettings{false, 1, true, true}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1, .sideButtonsMoveList = true, .sideButtonsSwapped = true}));
 }
 
 // A write that the platform refuses is not a lock: it is not tried again,
@@ -73,7 +73,7 @@ TEST_F(SettingsReadOnlyTest, ARefusedWriteIsNotWaitedFor)
     LoadSettings();
 
     DWORD begin = GetTickCount();
-    ChangeAndSave(PluginSettings{false, 1, true, true});
+    ChangeAndSave(PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1, .sideButtonsMoveList = true, .sideButtonsSwapped = true});
     DWORD saveMs = GetTickCount() - begin;
 
     EXPECT_LT(saveMs, 200u) << "a lock would be waited for half a second";
@@ -99,12 +99,12 @@ TEST_F(SettingsReadOnlyTest, AFolderTheUserMayNotWriteGetsNoFileAndTheDefaultsCo
     UseSettingsFile(ini);
     LoadSettings();
 
-    ChangeAndSave(PluginSettings{true, 7, true, false});
+    ChangeAndSave(PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 7, .sideButtonsMoveList = true, .sideButtonsSwapped = false});
 
-    EXPECT_EQ(pluginSettings, (PluginSettings{true, 7, true, false}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 7, .sideButtonsMoveList = true, .sideButtonsSwapped = false}));
     EXPECT_FALSE(FileExists(ini));
     LoadSettings();
-    EXPECT_EQ(pluginSettings, (PluginSettings{true, 0, false, false}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false}));
 }
 
 }  // namespace

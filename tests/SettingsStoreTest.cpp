@@ -1,5 +1,6 @@
 #include "FileLock.h"
 #include "ImportPatch.h"
+#include "InputNames.h"
 #include "IniFile.h"
 #include "SettingsFile.h"
 #include "TestFiles.h"
@@ -109,11 +110,11 @@ protected:
 TEST_F(SettingsFileTest, WithoutAFileOnlyTheMiddleButtonGoesToTheNextUnread)
 {
     UseSettingsFile(Ini());
-    pluginSettings = PluginSettings{false, 9, true, true};
+    pluginSettings = PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 9, .sideButtonsMoveList = true, .sideButtonsSwapped = true};
 
     LoadSettings();
 
-    EXPECT_EQ(pluginSettings, (PluginSettings{true, 0, false, false}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false}));
     EXPECT_FALSE(FileExists(Ini())) << "loading creates nothing";
 }
 
@@ -126,7 +127,7 @@ TEST_F(SettingsFileTest, ValuesAreReadAsIntegersAndWrittenInTheirOwnForm)
     WriteIniValue(Ini(), "send_updown_reverse", "-2");
 
     LoadSettings();
-    EXPECT_EQ(pluginSettings, (PluginSettings{false, 7, true, true}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 7, .sideButtonsMoveList = true, .sideButtonsSwapped = true}));
 
     SaveSettings();
     EXPECT_EQ(IniValue(Ini(), "send_ctrlspace"), "0");
@@ -138,7 +139,7 @@ TEST_F(SettingsFileTest, ValuesAreReadAsIntegersAndWrittenInTheirOwnForm)
 TEST_F(SettingsFileTest, SavingWritesTheFourKeysInOrderUnderMain)
 {
     UseSettingsFile(Ini());
-    pluginSettings = PluginSettings{true, -3, false, true};
+    pluginSettings = PluginSettings{.nextUnreadOn = true, .backspaceTrigger = -3, .sideButtonsMoveList = false, .sideButtonsSwapped = true};
 
     SaveSettings();
 
@@ -158,9 +159,9 @@ TEST_F(SettingsFileTest, AFileSavedAsUtf16IsReadAndStaysUtf16)
     UseSettingsFile(Ini());
 
     LoadSettings();
-    EXPECT_TRUE(pluginSettings.send_updown);
-    EXPECT_EQ(pluginSettings.send_ctrlspace_key, 7);
-    pluginSettings.send_updown_reverse = true;
+    EXPECT_TRUE(pluginSettings.sideButtonsMoveList);
+    EXPECT_EQ(pluginSettings.backspaceTrigger, 7);
+    pluginSettings.sideButtonsSwapped = true;
     SaveSettings();
 
     std::string saved = FileText(Ini());
@@ -176,23 +177,23 @@ TEST_F(SettingsFileTest, AMissingFolderIsIgnoredAndMemoryStaysAsItIs)
 {
     std::string missing = scratch.File("missing\\bkPalvenor.ini");
     UseSettingsFile(missing);
-    pluginSettings = PluginSettings{false, 7, true, false};
+    pluginSettings = PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 7, .sideButtonsMoveList = true, .sideButtonsSwapped = false};
 
     SaveSettings();
 
     EXPECT_FALSE(FileExists(missing));
-    EXPECT_EQ(pluginSettings, (PluginSettings{false, 7, true, false}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 7, .sideButtonsMoveList = true, .sideButtonsSwapped = false}));
 }
 
 TEST_F(SettingsFileTest, WithoutAPathSettingsLiveInMemoryOnly)
 {
     SettingsPath[0] = L'\0';
-    pluginSettings = PluginSettings{false, 7, true, true};
+    pluginSettings = PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 7, .sideButtonsMoveList = true, .sideButtonsSwapped = true};
 
     SaveSettings();
     LoadSettings();
 
-    EXPECT_EQ(pluginSettings, (PluginSettings{true, 0, false, false})) << "the defaults";
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false})) << "the defaults";
     char windowsFolder[MAX_PATH];
     GetWindowsDirectoryA(windowsFolder, MAX_PATH);
     EXPECT_EQ(IniValue(std::string(windowsFolder) + "\\win.ini", "send_updown"), "(absent)");
@@ -203,10 +204,6 @@ TEST_F(SettingsFileTest, WithoutAPathSettingsLiveInMemoryOnly)
 // The buttons' roles ----------------------------------------------------------
 
 namespace {
-
-// The keys of [buttons], as the user's file names them, in the order of the
-// inputs.
-const char* const roleKeys[] = {"middle", "back", "forward", "tilt_left", "tilt_right"};
 
 // Each key is read into its own input: the roles given are the defaults
 // turned around, so that no input keeps its default by chance.
@@ -259,7 +256,7 @@ TEST_F(SettingsFileTest, AfterAFailedReadTheRolesAreTheDefaultsAsTheSettingsAre)
 {
     UseSettingsFile(Ini());
     WriteIniValue(Ini(), "buttons", "middle", "3");
-    pluginSettings = PluginSettings{false, 1, true, true};
+    pluginSettings = PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1, .sideButtonsMoveList = true, .sideButtonsSwapped = true};
     buttonRoles = RolesNumbered(0, 0, 0, 3, 3);
     {
         FileLock lock(Ini());
@@ -267,7 +264,7 @@ TEST_F(SettingsFileTest, AfterAFailedReadTheRolesAreTheDefaultsAsTheSettingsAre)
     }
 
     EXPECT_FALSE(settingsLoaded);
-    EXPECT_EQ(pluginSettings, (PluginSettings{true, 0, false, false}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false}));
     EXPECT_EQ(buttonRoles, RolesNumbered(1, 2, 3, 0, 0));
 }
 
@@ -305,10 +302,8 @@ TEST_F(SettingsFileTest, EachInputsKeysAreReadInAnyFormAndWhatDoesNotReadIsNoKey
 {
     UseSettingsFile(Ini());
     const char* const keys[] = {"shift + ctrl+delete", "Ctrl+", "r", "", "A+B"};
-    const char* const names[] = {"middle_keys", "back_keys", "forward_keys", "tilt_left_keys",
-                                 "tilt_right_keys"};
     for (int input = 0; input < mouseInputCount; ++input)
-        WriteIniValue(Ini(), "buttons", names[input], keys[input]);
+        WriteIniValue(Ini(), "buttons", keysKeys[input], keys[input]);
     WriteIniValue(Ini(), "buttons", "repeat", "1");
 
     LoadSettings();
@@ -352,9 +347,9 @@ class WriteErrorTest : public SettingsFileTest, public testing::WithParamInterfa
 TEST_P(WriteErrorTest, ALockIsWaitedOutAndARefusalWaitsForTheNextWrite)
 {
     UseSettingsFile(Ini());
-    pluginSettings = PluginSettings{true, 1, true, true};
+    pluginSettings = PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 1, .sideButtonsMoveList = true, .sideButtonsSwapped = true};
     ImportPatch patch(GetModuleHandleA(NULL), "kernel32.dll", "WritePrivateProfileStringW",
-                      reinterpret_cast<FARPROC>(FailingWritePrivateProfileStringW));
+                      FailingWritePrivateProfileStringW);
     ASSERT_TRUE(patch.Applied());
     FailProfileWrites(3, GetParam().error);
 
@@ -387,7 +382,7 @@ TEST_F(SettingsFileTest, SavingTheSettingsLeavesTheButtonsAlone)
 {
     UseSettingsFile(Ini());
     WriteIniValue(Ini(), "buttons", "middle", "x");
-    pluginSettings = PluginSettings{true, 0, false, false};
+    pluginSettings = PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false};
     buttonRoles = RolesNumbered(0, 0, 0, 0, 0);
 
     SaveSettings();

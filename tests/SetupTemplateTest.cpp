@@ -1,4 +1,5 @@
 // The setup dialog's template as the built DLL holds it.
+#include "InputNames.h"
 #include "PeImage.h"
 #include "TestFiles.h"
 #include "UserTexts.h"
@@ -297,13 +298,9 @@ TEST_P(RoleListRowTest, EachListSitsOnTheRowOfItsOwnLabel)
     ASSERT_NE(dialog, nullptr);
     const ButtonsDialogTexts& texts =
         PRIMARYLANGID(GetParam().language) == LANG_JAPANESE ? japaneseButtonsTexts : englishButtonsTexts;
-    const int lists[] = {IDC_ROLE_MIDDLE, IDC_ROLE_BACK, IDC_ROLE_FORWARD, IDC_ROLE_TILT_LEFT,
-                         IDC_ROLE_TILT_RIGHT};
-    const int keyBoxes[] = {IDC_KEYS_MIDDLE, IDC_KEYS_BACK, IDC_KEYS_FORWARD, IDC_KEYS_TILT_LEFT,
-                            IDC_KEYS_TILT_RIGHT};
     for (int input = 0; input < listedInputs; ++input) {
         RECT list;
-        GetWindowRect(GetDlgItem(dialog, lists[input]), &list);
+        GetWindowRect(GetDlgItem(dialog, roleLists[input]), &list);
         HWND label = NULL;
         for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             if (WideWindowText(child) == texts.inputs[input]) label = child;
@@ -312,7 +309,7 @@ TEST_P(RoleListRowTest, EachListSitsOnTheRowOfItsOwnLabel)
         GetWindowRect(label, &row);
         int middle = (row.top + row.bottom) / 2;
         EXPECT_TRUE(middle >= list.top && middle < list.bottom)
-            << "the list " << lists[input] << " is not on the row of " << Utf8(texts.inputs[input]);
+            << "the list " << roleLists[input] << " is not on the row of " << Utf8(texts.inputs[input]);
         RECT keyBox;
         GetWindowRect(GetDlgItem(dialog, keyBoxes[input]), &keyBox);
         EXPECT_TRUE(middle >= keyBox.top && middle < keyBox.bottom && keyBox.left >= list.right)

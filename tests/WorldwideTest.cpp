@@ -3,6 +3,7 @@
 // This program runs under four systems: a Japanese or an English display
 // language, each on code page 932 and on code page 1252.
 #include "IniFile.h"
+#include "InputNames.h"
 #include "PeImage.h"
 #include "PluginCopy.h"
 #include "StandInClient.h"
@@ -216,6 +217,60 @@ TEST_F(WorldwideTest, TheDialogAndItsWarningsReadInTheDisplayLanguage)
     ClickOn(GetDlgItem(dialog, IDCANCEL));
 }
 
+// The lines of a box's text that are wider than the text as the box draws
+// it, and so broken in two by the box.
+std::vector<std::wstring> LinesTheBoxBreaks(HWND box)
+{
+    HWND text = GetDlgItem(box, 0xFFFF);
+    RECT area;
+    GetClientRect(text, &area);
+    HDC dc = GetDC(text);
+    HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(text, WM_GETFONT, 0, 0)));
+    std::vector<std::wstring> broken;
+    std::wstring all = WideWindowText(text);
+    for (size_t start = 0; start <= all.size();) {
+        size_t end = std::min(all.find(L'\n', start), all.size());
+        std::wstring line = all.substr(start, end - start);
+        SIZE size = {};
+        GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+        if (size.cx > area.right) broken.push_back(line);
+        start = end + 1;
+    }
+    SelectObject(dc, font);
+    ReleaseDC(text, dc);
+    return broken;
+}
+
+// Each line of the English side buttons' warning fits its box whole, so
+// that the box breaks none of its own: "Alt+Left" and "Alt+Right" stay on
+// their lines. (The Japanese warning is the text its users have always
+// read, broken where the box breaks it.)
+TEST_F(WorldwideTest, TheEnglishSideButtonsWarningKeepsEachOfItsLinesWhole)
+{
+    if (ThisSystem().japaneseDisplay) GTEST_SKIP() << "the warning is Japanese here";
+    PluginCopy plugin;
+    WriteIniValue(plugin.IniPath(), "send_updown", "0");
+    ASSERT_TRUE(plugin.Load());
+    ASSERT_EQ(plugin.OnStart(), 0);
+    HWND dialog = OpenSetup(plugin);
+    ASSERT_NE(dialog, nullptr);
+    std::vector<std::wstring> broken;
+    int measured = 0;
+    boxes.WhileOpen([&] {
+        for (HWND box : ThreadWindowsOfClass("#32770")) {
+            if (WideWindowText(box) != ExpectedTexts().warningCaption) continue;
+            ++measured;
+            for (const std::wstring& line : LinesTheBoxBreaks(box)) broken.push_back(line);
+        }
+    });
+
+    ClickOn(GetDlgItem(dialog, IDC_SIDE_UPDOWN));
+
+    EXPECT_EQ(measured, 1);
+    for (const std::wstring& line : broken) ADD_FAILURE() << "the box breaks \"" << Utf8(line) << "\"";
+    ClickOn(GetDlgItem(dialog, IDCANCEL));
+}
+
 INT_PTR CALLBACK InertDialogProc(HWND, UINT message, WPARAM, LPARAM)
 {
     return message == WM_INITDIALOG;
@@ -326,14 +381,10 @@ TEST_F(WorldwideTest, TheMouseButtonsDialogAndItsMenuItemReadInTheDisplayLanguag
         child = current ? GetWindow(current, GW_HWNDNEXT) : NULL;
         return current;
     };
-    const int lists[] = {IDC_ROLE_MIDDLE, IDC_ROLE_BACK, IDC_ROLE_FORWARD, IDC_ROLE_TILT_LEFT,
-                         IDC_ROLE_TILT_RIGHT};
-    const int keyBoxes[] = {IDC_KEYS_MIDDLE, IDC_KEYS_BACK, IDC_KEYS_FORWARD, IDC_KEYS_TILT_LEFT,
-                            IDC_KEYS_TILT_RIGHT};
     for (int input = 0; input < listedInputs; ++input) {
         EXPECT_EQ(WideWindowText(next()), ExpectedButtonsTexts().inputs[input]);
         HWND list = next();
-        EXPECT_EQ(GetDlgCtrlID(list), lists[input]);
+        EXPECT_EQ(GetDlgCtrlID(list), roleLists[input]);
         ASSERT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), offeredRoles);
         for (int role = 0; role < offeredRoles; ++role) {
             wchar_t text[64] = L"";

@@ -11,6 +11,12 @@ public:
     // Patches the module's import of the function from the DLL, named as the
     // module's import table names it (case aside).
     ImportPatch(HMODULE module, const char* dll, const char* function, FARPROC replacement);
+    template <typename Function>
+    ImportPatch(HMODULE module, const char* dll, const char* function, Function* replacement)
+        : ImportPatch(module, dll, function,
+                      reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(replacement)))
+    {
+    }
     ~ImportPatch();
     ImportPatch(const ImportPatch&) = delete;
     ImportPatch& operator=(const ImportPatch&) = delete;

@@ -74,9 +74,12 @@ inline constexpr UserTexts englishTexts = {
     L"OK",
     L"Cancel",
     L"Caution",
-    L"If your mouse's software turns the side buttons into Alt+Left and Alt+Right,\n"
-    L"remove ALT+Left and ALT+Right from the commands GoBack and GoFoward\n"
-    L"under the shortcut keys of Tools, General settings. Otherwise they do not work properly.",
+    L"If your mouse's software turns the side buttons\n"
+    L"into Alt+Left and Alt+Right, remove ALT+Left\n"
+    L"and ALT+Right from the commands GoBack and\n"
+    L"GoFoward under the shortcut keys of Tools,\n"
+    L"General settings. Otherwise they do not work\n"
+    L"properly.",
     L"BS (Backspace) now goes to the next unread message too.\n"
     L"Assign BS (Backspace) to a mouse button in your mouse's software.",
     L"bkPalvenor works only with B2 version 2.05.00 or later.",
