@@ -2,20 +2,12 @@
 
 #include "dialogs/DialogTemplate.h"
 #include "host/ModuleHold.h"
+#include "host/ThisModule.h"
 
 namespace {
 
 // The dialogs open now, the last opened first.
 ModelessDialog* openDialogs;
-
-HINSTANCE ThisModule()
-{
-    HMODULE module = NULL;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                           GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&ThisModule), &module);
-    return module;
-}
 
 void Unlink(ModelessDialog& dialog)
 {

@@ -6,12 +6,11 @@
 #include "host/HostApi.h"
 #include "host/HostVersion.h"
 #include "host/ModuleHold.h"
+#include "host/ThisModule.h"
 #include "navigation/ButtonRepeat.h"
 #include "navigation/InputHooks.h"
 #include "resources/DisplayLanguage.h"
 #include "settings/SettingsStore.h"
-
-HINSTANCE pluginModule;
 
 namespace {
 
@@ -26,12 +25,11 @@ void TellLoadFailure(const wchar_t* text, const wchar_t* caption)
     MessageBoxW(NULL, text, caption, MB_SYSTEMMODAL);
 }
 
-BOOL AttachToHost(HINSTANCE instance)
+BOOL AttachToHost()
 {
     // A client without the services gets no message: it is not one the
     // plug-in could speak to.
     if (!hostApi.Init()) return FALSE;
-    pluginModule = instance;
     RecordModuleThread();
 
     if (!IsSupportedHostVersion(hostApi.BKA_GetVersion())) {
@@ -42,7 +40,7 @@ BOOL AttachToHost(HINSTANCE instance)
         return FALSE;
     }
 
-    SetSettingsPathFromModule(pluginModule);
+    SetSettingsPathFromModule(ThisModule());
 
     if (!InstallInputHooks()) {
         RemoveInputHooks();
@@ -56,11 +54,11 @@ BOOL AttachToHost(HINSTANCE instance)
 
 }  // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved)
 {
     switch (reason) {
     case DLL_PROCESS_ATTACH:
-        return AttachToHost(instance);
+        return AttachToHost();
     case DLL_PROCESS_DETACH:
         // The settings are not written here: the client's exit has done it.
         // No hook, and no timer, is left to call into the module.

@@ -1,12 +1,9 @@
-// The plug-in module itself: its instance and the texts it names itself by.
+// The texts the plug-in module names itself by.
 #pragma once
 
 #include "resources/PluginVersion.h"
 
 #include <windows.h>
-
-// The plug-in's own instance, saved at load; its resources live here.
-extern HINSTANCE pluginModule;
 
 // Shown by the client in its plug-in list and in the setup dialog's title.
 inline constexpr char pluginName[] = "Becky! Palvenor Plugin";

@@ -3,6 +3,7 @@
 #include "StandInHost.h"
 
 #include "StandInWindowsInternal.h"
+#include "host/HostApi.h"
 
 namespace {
 
@@ -55,64 +56,21 @@ SERVICE int WINAPI BKA_NextUnread(int first, int second)
 }
 #endif
 
-// Services that are bound but never called.
+// Every other service of the client, from the plug-in's own list of them:
+// bound but never called. The three played above are left out by their
+// types. A build that plays a client without a service exports it under
+// another name, which no plug-in looks for.
 #define UNUSED_SERVICE(name) \
     SERVICE int WINAPI name() { return 0; }
-
-UNUSED_SERVICE(BKA_Command)
-UNUSED_SERVICE(BKA_RegisterCommand)
-UNUSED_SERVICE(BKA_RegisterUICallback)
-UNUSED_SERVICE(BKA_GetDataFolder)
-UNUSED_SERVICE(BKA_GetTempFolder)
-UNUSED_SERVICE(BKA_GetTempFileName)
-UNUSED_SERVICE(BKA_GetCurrentMailBox)
-UNUSED_SERVICE(BKA_SetCurrentMailBox)
-UNUSED_SERVICE(BKA_GetCurrentFolder)
-UNUSED_SERVICE(BKA_SetCurrentFolder)
-UNUSED_SERVICE(BKA_GetFolderDisplayName)
-UNUSED_SERVICE(BKA_SetMessageText)
-UNUSED_SERVICE(BKA_GetCurrentMail)
-UNUSED_SERVICE(BKA_SetCurrentMail)
-UNUSED_SERVICE(BKA_GetNextMail)
-UNUSED_SERVICE(BKA_SetSel)
-UNUSED_SERVICE(BKA_AppendMessage)
-UNUSED_SERVICE(BKA_MoveSelectedMessages)
-UNUSED_SERVICE(BKA_GetStatus)
-#ifndef STANDIN_WITHOUT_SETSTATUS
-UNUSED_SERVICE(BKA_SetStatus)
+#define EXPORTED_AS_UNUSED(type, name) UNUSED_SERVICE_OF_TYPE_##type(name)
+#define UNUSED_SERVICE_OF_TYPE_FARPROC(name) UNUSED_SERVICE(name)
+#define UNUSED_SERVICE_OF_TYPE_BKA_GetVersionProc(name)
+#define UNUSED_SERVICE_OF_TYPE_BKA_GetWindowHandlesProc(name)
+#define UNUSED_SERVICE_OF_TYPE_BKA_NextUnreadProc(name)
+#ifdef STANDIN_WITHOUT_CONNECT
+#define BKA_Connect BKA_Connect_absent
 #endif
-UNUSED_SERVICE(BKA_ComposeMail)
-UNUSED_SERVICE(BKA_GetCharSet)
-UNUSED_SERVICE(BKA_GetSource)
-UNUSED_SERVICE(BKA_SetSource)
-UNUSED_SERVICE(BKA_GetHeader)
-UNUSED_SERVICE(BKA_GetText)
-UNUSED_SERVICE(BKA_SetText)
-UNUSED_SERVICE(BKA_GetSpecifiedHeader)
-UNUSED_SERVICE(BKA_SetSpecifiedHeader)
-UNUSED_SERVICE(BKA_CompGetCharSet)
-UNUSED_SERVICE(BKA_CompGetSource)
-UNUSED_SERVICE(BKA_CompSetSource)
-UNUSED_SERVICE(BKA_CompGetHeader)
-UNUSED_SERVICE(BKA_CompGetSpecifiedHeader)
-UNUSED_SERVICE(BKA_CompSetSpecifiedHeader)
-UNUSED_SERVICE(BKA_CompGetText)
-UNUSED_SERVICE(BKA_CompSetText)
-UNUSED_SERVICE(BKA_CompAttachFile)
-UNUSED_SERVICE(BKA_Alloc)
-UNUSED_SERVICE(BKA_ReAlloc)
-UNUSED_SERVICE(BKA_Free)
-UNUSED_SERVICE(BKA_ISO_2022_JP)
-UNUSED_SERVICE(BKA_ISO_2022_KR)
-UNUSED_SERVICE(BKA_HZ_GB2312)
-UNUSED_SERVICE(BKA_ISO_8859_2)
-UNUSED_SERVICE(BKA_EUC_JP)
-UNUSED_SERVICE(BKA_UTF_7)
-UNUSED_SERVICE(BKA_UTF_8)
-UNUSED_SERVICE(BKA_B64Convert)
-UNUSED_SERVICE(BKA_QPConvert)
-UNUSED_SERVICE(BKA_MIMEHeader)
-UNUSED_SERVICE(BKA_SerializeRcpts)
-#ifndef STANDIN_WITHOUT_CONNECT
-UNUSED_SERVICE(BKA_Connect)
+#ifdef STANDIN_WITHOUT_SETSTATUS
+#define BKA_SetStatus BKA_SetStatus_absent
 #endif
+HOST_API_SERVICES(EXPORTED_AS_UNUSED, EXPORTED_AS_UNUSED)
