@@ -92,7 +92,8 @@ void BenchmarkHookProcedures()
     // so that every call runs the real code on real hook handles.
     hostApi.Init();
     InstallInputHooks();
-    pluginSettings = PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false};
+    pluginSettings = PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0,
+                                    .sideButtonsMoveList = false, .sideButtonsSwapped = false};
     DWORD thread = GetCurrentThreadId();
     bareMouseHook = SetWindowsHookExA(WH_MOUSE, BareMouseHookProc, NULL, thread);
     bareKeyboardHook = SetWindowsHookExA(WH_KEYBOARD, BareKeyboardHookProc, NULL, thread);

@@ -7,7 +7,10 @@
 
 // The next-unread action on, by the middle button alone; the side buttons
 // as the client has them.
-inline constexpr PluginSettings defaultSettings = {.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false};
+inline constexpr PluginSettings defaultSettings = {.nextUnreadOn = true,
+                                                   .backspaceTrigger = 0,
+                                                   .sideButtonsMoveList = false,
+                                                   .sideButtonsSwapped = false};
 
 // Each input in its row's role, as it was before it could be chosen: the
 // middle button goes to the next unread message, the side buttons move the

@@ -48,7 +48,13 @@ DWORD RetryWhileLocked(Attempt attempt)
 
 // The main section's keys, in the order of their bits in a set of keys, and
 // their names in the file.
-enum MainKey { keyNextUnreadOn, keyBackspaceTrigger, keySideButtonsMoveList, keySideButtonsSwapped, mainKeyCount };
+enum MainKey {
+    keyNextUnreadOn,
+    keyBackspaceTrigger,
+    keySideButtonsMoveList,
+    keySideButtonsSwapped,
+    mainKeyCount
+};
 const wchar_t* const mainKeys[] = {L"send_ctrlspace", L"send_ctrlspace_key", L"send_updown",
                                    L"send_updown_reverse"};
 static_assert(std::size(mainKeys) == mainKeyCount, "a name for each MainKey");
@@ -130,7 +136,9 @@ void ButtonText(int key, wchar_t* text)
 {
     const ButtonKey& button = buttonKeys[static_cast<size_t>(key)];
     switch (button.kind) {
-    case ButtonKey::role: wsprintfW(text, L"%d", static_cast<int>(buttonRoles.of[button.input])); break;
+    case ButtonKey::role:
+        wsprintfW(text, L"%d", static_cast<int>(buttonRoles.of[button.input]));
+        break;
     case ButtonKey::keys: {
         wchar_t name[keyChordNameUnits];
         NameKeyChord(buttonRoles.keys[button.input], name);
@@ -254,7 +262,8 @@ bool WriteKeys(Section& section, unsigned keys)
     section.unsaved = 0;
     if (!keys) return false;
     unsigned refused = 0;
-    bool locked = IsLocked(RetryWhileLocked([&] { return WriteSectionKeys(section, keys, refused); }));
+    DWORD error = RetryWhileLocked([&] { return WriteSectionKeys(section, keys, refused); });
+    bool locked = IsLocked(error);
     section.unsaved = locked ? keys : refused;
     return refused != 0;
 }

@@ -66,12 +66,14 @@ bool IsKeyForADialog(const MSG& message)
     if (!key) return false;
     char className[16] = "";
     HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : NULL;
-    return root && GetClassNameA(root, className, sizeof className) && lstrcmpA(className, "#32770") == 0;
+    return root && GetClassNameA(root, className, sizeof className) &&
+           lstrcmpA(className, "#32770") == 0;
 }
 
 LRESULT CALLBACK ClientMessageHook(int code, WPARAM removal, LPARAM lParam)
 {
-    if (code == HC_ACTION && removal == PM_REMOVE && IsKeyForADialog(*reinterpret_cast<const MSG*>(lParam)))
+    const MSG& message = *reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && removal == PM_REMOVE && IsKeyForADialog(message))
         RunClientCodeAt(ClientCode::laterMessageHook);
     return CallNextHookEx(NULL, code, removal, lParam);
 }
@@ -106,7 +108,8 @@ void InstallClientHooks()
 
 void RemoveClientHooks()
 {
-    for (HHOOK* hook : {&lowLevelKeyboardHook, &windowWatch, &mouseHook, &keyboardHook, &messageHook})
+    for (HHOOK* hook :
+         {&lowLevelKeyboardHook, &windowWatch, &mouseHook, &keyboardHook, &messageHook})
         Unhook(*hook);
     for (std::function<void()>& action : waiting) action = nullptr;
 }

@@ -36,6 +36,13 @@ protected:
 
     int Steps() const { return StandInSelectedMessage() - firstSelection; }
 
+    // Holds the back button down until its first repeat has stepped.
+    void HoldTheBackButtonUntilItRepeats()
+    {
+        SendSideButtonDown(XBUTTON1);
+        ASSERT_TRUE(PumpUntil([&] { return Steps() == 2; })) << "it repeats while held";
+    }
+
     // The presses the repeat makes in a hold of that length: one at 500 ms,
     // then one each 250 ms.
     static int RepeatsIn(DWORD heldMs) { return heldMs < 500 ? 0 : 1 + static_cast<int>((heldMs - 500) / 250); }
@@ -96,8 +103,7 @@ TEST_F(ButtonRepeatTest, AButtonThatIsUpStopsTheRepeatWithoutItsRelease)
 {
     releaseThief = SetWindowsHookExW(WH_MOUSE, StealReleases, NULL, GetCurrentThreadId());
     ASSERT_NE(releaseThief, nullptr);
-    SendSideButtonDown(XBUTTON1);
-    ASSERT_TRUE(PumpUntil([&] { return Steps() == 2; })) << "it repeats while held";
+    ASSERT_NO_FATAL_FAILURE(HoldTheBackButtonUntilItRepeats());
     SendSideButtonUp(XBUTTON1);
     SendSentinel();
     int steps = Steps();
@@ -112,8 +118,7 @@ TEST_F(ButtonRepeatTest, AButtonThatIsUpStopsTheRepeatWithoutItsRelease)
 // press, even when the window comes back while the button is still held.
 TEST_F(ButtonRepeatTest, TheRepeatEndsForGoodWhenTheMainWindowLeavesTheFront)
 {
-    SendSideButtonDown(XBUTTON1);
-    ASSERT_TRUE(PumpUntil([&] { return Steps() == 2; })) << "it repeats while held";
+    ASSERT_NO_FATAL_FAILURE(HoldTheBackButtonUntilItRepeats());
     HWND other = CreateOtherTopLevelWindow();
     BringToFront(other);
     PumpMessagesFor(600);
@@ -131,8 +136,7 @@ TEST_F(ButtonRepeatTest, TheRepeatEndsForGoodWhenTheMainWindowLeavesTheFront)
 
 TEST_F(ButtonRepeatTest, PressingTheOtherSideButtonEndsTheRepeat)
 {
-    SendSideButtonDown(XBUTTON1);
-    ASSERT_TRUE(PumpUntil([&] { return Steps() == 2; })) << "it repeats while held";
+    ASSERT_NO_FATAL_FAILURE(HoldTheBackButtonUntilItRepeats());
     WaitOutRepeatGuard();
     SendSideClick(XBUTTON2);  // forward: one step up
     SendSentinel();
@@ -150,8 +154,7 @@ TEST_F(ButtonRepeatTest, PressingTheOtherSideButtonEndsTheRepeat)
 TEST_F(ButtonRepeatTest, PressingTheOtherSideButtonInTheRoleNothingEndsTheRepeatToo)
 {
     buttonRoles.of[forwardButton] = roleNothing;
-    SendSideButtonDown(XBUTTON1);
-    ASSERT_TRUE(PumpUntil([&] { return Steps() == 2; })) << "it repeats while held";
+    ASSERT_NO_FATAL_FAILURE(HoldTheBackButtonUntilItRepeats());
     SendSideClick(XBUTTON2);
     SendSentinel();
     int steps = Steps();
@@ -168,8 +171,7 @@ TEST_F(ButtonRepeatTest, PressingTheOtherSideButtonInTheRoleNothingEndsTheRepeat
 // when the cursor comes back while the button is still held.
 TEST_F(ButtonRepeatTest, TheRepeatEndsForGoodWhenTheCursorLeavesTheMainWindow)
 {
-    SendSideButtonDown(XBUTTON1);
-    ASSERT_TRUE(PumpUntil([&] { return Steps() == 2; })) << "it repeats while held";
+    ASSERT_NO_FATAL_FAILURE(HoldTheBackButtonUntilItRepeats());
     HWND popup = CreatePopupOver(StandInMainWindow());
     MoveCursorOver(popup);
     PumpMessagesFor(600);
@@ -190,8 +192,7 @@ TEST_F(ButtonRepeatTest, TheRepeatEndsForGoodWhenTheCursorLeavesTheMainWindow)
 // repeats while it is held.
 TEST_F(ButtonRepeatTest, TheOtherButtonPressedRightAfterAStepRepeatsWhileHeld)
 {
-    SendSideButtonDown(XBUTTON1);
-    ASSERT_TRUE(PumpUntil([&] { return Steps() == 2; })) << "it repeats while held";
+    ASSERT_NO_FATAL_FAILURE(HoldTheBackButtonUntilItRepeats());
     SendSideButtonUp(XBUTTON1);
     SendSideButtonDown(XBUTTON2);
     SendSentinel();
@@ -209,8 +210,7 @@ TEST_F(ButtonRepeatTest, TheOtherButtonPressedRightAfterAStepRepeatsWhileHeld)
 // goes on repeating.
 TEST_F(ButtonRepeatTest, TheReleaseOfOneButtonLeavesTheOthersRepeat)
 {
-    SendSideButtonDown(XBUTTON1);
-    ASSERT_TRUE(PumpUntil([&] { return Steps() == 2; })) << "it repeats while held";
+    ASSERT_NO_FATAL_FAILURE(HoldTheBackButtonUntilItRepeats());
     WaitOutRepeatGuard();
     SendSideButtonDown(XBUTTON2);
     SendSentinel();

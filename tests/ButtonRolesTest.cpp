@@ -46,7 +46,8 @@ protected:
 
 TEST_P(ButtonRoleTest, ActsOnlyWhileItsSwitchIsOnAndIsTheClientsOtherwise)
 {
-    const PluginSettings allOff = {.nextUnreadOn = false, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false};
+    const PluginSettings allOff = {.nextUnreadOn = false, .backspaceTrigger = 0,
+                                   .sideButtonsMoveList = false, .sideButtonsSwapped = false};
     for (bool on : {false, true}) {
         SCOPED_TRACE(on ? "switch on" : "switch off");
         const Outcome& expected = on ? GetParam().whenOn : GetParam().whenOff;
@@ -66,9 +67,12 @@ TEST_P(ButtonRoleTest, ActsOnlyWhileItsSwitchIsOnAndIsTheClientsOtherwise)
     }
 }
 
-const PluginSettings nextUnreadSwitch = {.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false};
-const PluginSettings sideButtonSwitch = {.nextUnreadOn = false, .backspaceTrigger = 0, .sideButtonsMoveList = true, .sideButtonsSwapped = false};
-const PluginSettings bothSwitches = {.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = true, .sideButtonsSwapped = false};
+const PluginSettings nextUnreadSwitch = {.nextUnreadOn = true, .backspaceTrigger = 0,
+                                         .sideButtonsMoveList = false, .sideButtonsSwapped = false};
+const PluginSettings sideButtonSwitch = {.nextUnreadOn = false, .backspaceTrigger = 0,
+                                         .sideButtonsMoveList = true, .sideButtonsSwapped = false};
+const PluginSettings bothSwitches = {.nextUnreadOn = true, .backspaceTrigger = 0,
+                                     .sideButtonsMoveList = true, .sideButtonsSwapped = false};
 // With the switch off, nothing acts, and every input is the client's.
 const Outcome untouched = {0, 0, true};
 
@@ -148,7 +152,8 @@ class TiltBehindAnotherWindowTest : public ButtonRoleTest {};
 
 TEST_P(TiltBehindAnotherWindowTest, ARepeatWithinTheGuardPassesUntouchedToo)
 {
-    Start({.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = true, .sideButtonsSwapped = false});
+    Start({.nextUnreadOn = true, .backspaceTrigger = 0,
+           .sideButtonsMoveList = true, .sideButtonsSwapped = false});
     buttonRoles = defaultButtonRoles;
     buttonRoles.of[GetParam().input] = GetParam().role;
     HWND other = CreateOtherTopLevelWindow();

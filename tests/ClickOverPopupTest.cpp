@@ -31,7 +31,8 @@ protected:
 
 TEST_P(ClickOverPopupTest, PassesUntouchedAndActsOnNothingUntilThePopupGoes)
 {
-    Start({.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = true, .sideButtonsSwapped = false});
+    Start({.nextUnreadOn = true, .backspaceTrigger = 0,
+           .sideButtonsMoveList = true, .sideButtonsSwapped = false});
     buttonRoles = defaultButtonRoles;
     buttonRoles.of[tiltLeft] = roleBackButton;  // tilting left moves as the back button
     HWND popup = CreatePopupOver(MailList());

@@ -93,7 +93,8 @@ TEST_F(NavigationTest, BackspaceIsAnOrdinaryKeyWhenOnlyTheMiddleButtonTriggers)
 
 TEST_F(NavigationTest, BackspaceWithTheActionOffIsHandledWithoutNavigating)
 {
-    Start(PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1, .sideButtonsMoveList = false, .sideButtonsSwapped = false});
+    Start(PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1,
+                         .sideButtonsMoveList = false, .sideButtonsSwapped = false});
     TypeText("abc");
 
     SendKeyChord({VK_BACK});
@@ -172,7 +173,8 @@ TEST_F(NavigationTest, ASecondSideButtonPressWithinTheGuardMovesNothingAndIsHand
 
 TEST_F(NavigationTest, TheTwoGuardsAreIndependent)
 {
-    Start(PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = true, .sideButtonsSwapped = false});
+    Start(PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0,
+                         .sideButtonsMoveList = true, .sideButtonsSwapped = false});
 
     SendMiddleClicks(1);
     SendKeyChord({VK_MENU, VK_LEFT});
@@ -213,7 +215,8 @@ TEST_F(NavigationTest, ArrowsWithoutAltAndArrowReleasesArePassedOnUntouched)
 
 TEST_F(NavigationTest, NothingHappensWhileAnotherWindowIsInFront)
 {
-    Start(PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 1, .sideButtonsMoveList = true, .sideButtonsSwapped = false});
+    Start(PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 1,
+                         .sideButtonsMoveList = true, .sideButtonsSwapped = false});
     HWND other = CreateOtherTopLevelWindow();
     BringToFront(other);
     ASSERT_EQ(GetForegroundWindow(), other);
@@ -378,7 +381,8 @@ TEST_F(NavigationTest, AClientThatCannotGiveItsWindowsIsToldOnceAndSideButtonsSt
     StandInFailWindowHandles(true);
     {
         MessageBoxCatcher boxes;
-        Start(PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = true, .sideButtonsSwapped = false});
+        Start(PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0,
+                             .sideButtonsMoveList = true, .sideButtonsSwapped = false});
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].caption, missingWindowsCaption);
         EXPECT_EQ(boxes.Boxes()[0].text, errorBoxText);
@@ -500,13 +504,17 @@ TEST_P(PeekedInputTest, CountsOnceWhenItIsTaken)
 INSTANTIATE_TEST_SUITE_P(
     EachTrigger, PeekedInputTest,
     testing::Values(
-        PeekCase{"MiddleRelease", {.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false}, [] { SendMiddleClicks(1); },
+        PeekCase{"MiddleRelease", {.nextUnreadOn = true, .backspaceTrigger = 0,
+                                   .sideButtonsMoveList = false, .sideButtonsSwapped = false}, [] { SendMiddleClicks(1); },
                  WM_MBUTTONUP, 0, 1, 0},
-        PeekCase{"Backspace", {.nextUnreadOn = true, .backspaceTrigger = 1, .sideButtonsMoveList = false, .sideButtonsSwapped = false}, [] { SendKeyChord({VK_BACK}); },
+        PeekCase{"Backspace", {.nextUnreadOn = true, .backspaceTrigger = 1,
+                               .sideButtonsMoveList = false, .sideButtonsSwapped = false}, [] { SendKeyChord({VK_BACK}); },
                  WM_KEYDOWN, VK_BACK, 1, 0},
-        PeekCase{"AltLeft", {.nextUnreadOn = false, .backspaceTrigger = 0, .sideButtonsMoveList = true, .sideButtonsSwapped = false}, [] { SendKeyChord({VK_MENU, VK_LEFT}); },
+        PeekCase{"AltLeft", {.nextUnreadOn = false, .backspaceTrigger = 0,
+                             .sideButtonsMoveList = true, .sideButtonsSwapped = false}, [] { SendKeyChord({VK_MENU, VK_LEFT}); },
                   WM_SYSKEYDOWN, VK_LEFT, 0, +1},
-        PeekCase{"BackButton", {.nextUnreadOn = false, .backspaceTrigger = 0, .sideButtonsMoveList = true, .sideButtonsSwapped = false}, [] { SendSideClick(XBUTTON1); },
+        PeekCase{"BackButton", {.nextUnreadOn = false, .backspaceTrigger = 0,
+                                .sideButtonsMoveList = true, .sideButtonsSwapped = false}, [] { SendSideClick(XBUTTON1); },
                  WM_XBUTTONDOWN, 0, 0, +1}),
     [](const testing::TestParamInfo<PeekCase>& peek) { return std::string(peek.param.input); });
 

@@ -62,7 +62,8 @@ protected:
     void SetUp() override
     {
         NavigationTest::SetUp();
-        Start({.nextUnreadOn = false, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false});  // no switch: the role has none
+        Start({.nextUnreadOn = false, .backspaceTrigger = 0,
+               .sideButtonsMoveList = false, .sideButtonsSwapped = false});  // no switch: the role has none
         buttonRoles = defaultButtonRoles;
         SetFocus(SearchBox());
         ASSERT_EQ(GetFocus(), SearchBox());
@@ -246,7 +247,8 @@ TEST_F(PressKeysTest, AShortcutOfTheClientFiresOnce)
 // The keys go through the plug-in's own key rules, as typed keys do.
 TEST_F(PressKeysTest, BackspaceOnAButtonGoesToTheNextUnreadMessageWhenItsTriggerIsOn)
 {
-    Start({.nextUnreadOn = true, .backspaceTrigger = 1, .sideButtonsMoveList = false, .sideButtonsSwapped = false});
+    Start({.nextUnreadOn = true, .backspaceTrigger = 1,
+           .sideButtonsMoveList = false, .sideButtonsSwapped = false});
     GiveKeys(tiltRight, {VK_BACK, false, false, false});
     TypedKeys typed(SearchBox());
     StandInResetRecords();

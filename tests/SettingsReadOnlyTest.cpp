@@ -19,6 +19,17 @@ protected:
         SaveSettings();
     }
 
+    // A file with the next-unread action on, made read-only, and read.
+    std::string LoadAReadOnlyFile()
+    {
+        std::string ini = scratch.File("bkPalvenor.ini");
+        WriteIniValue(ini, "send_ctrlspace", "1");
+        EXPECT_TRUE(SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_READONLY));
+        UseSettingsFile(ini);
+        LoadSettings();
+        return ini;
+    }
+
     ScratchFolder scratch;
 };
 
@@ -34,12 +45,15 @@ TEST_F(SettingsReadOnlyTest, AReadOnlyFileKeepsItsValuesAndTheChangeLastsTheSess
     UseSettingsFile(ini);
     LoadSettings();
 
-    ChangeAndSave(PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1, .sideButtonsMoveList = true, .sideButtonsSwapped = true});
+    ChangeAndSave(PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1,
+                                 .sideButtonsMoveList = true, .sideButtonsSwapped = true});
 
-    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1, .sideButtonsMoveList = true, .sideButtonsSwapped = true}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1,
+                                              .sideButtonsMoveList = true, .sideButtonsSwapped = true}));
     EXPECT_EQ(FileText(ini), before);
     LoadSettings();  // the next session
-    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0,
+                                              .sideButtonsMoveList = false, .sideButtonsSwapped = false}));
     SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
@@ -47,33 +61,28 @@ TEST_F(SettingsReadOnlyTest, AReadOnlyFileKeepsItsValuesAndTheChangeLastsTheSess
 // the next write, of either section, takes it along.
 TEST_F(SettingsReadOnlyTest, ARefusedChangeIsWrittenOnceTheFileTakesWrites)
 {
-    std::string ini = scratch.File("bkPalvenor.ini");
-    WriteIniValue(ini, "send_ctrlspace", "1");
-    ASSERT_TRUE(SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_READONLY));
-    UseSettingsFile(ini);
-    LoadSettings();
-    pluginSettings = PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1, .sideButtonsMoveList = true, .sideButtonsSwapped = true};
+    std::string ini = LoadAReadOnlyFile();
+    pluginSettings = PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1,
+                                    .sideButtonsMoveList = true, .sideButtonsSwapped = true};
     EXPECT_EQ(SaveSettings(), writeRefused);
     ASSERT_TRUE(SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_NORMAL));
 
     EXPECT_EQ(SaveButtonRoles(), writeDone);
 
     LoadSettings();
-    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1, .sideButtonsMoveList = true, .sideButtonsSwapped = true}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1,
+                                              .sideButtonsMoveList = true, .sideButtonsSwapped = true}));
 }
 
 // A write that the platform refuses is not a lock: it is not tried again,
 // and nothing waits for it.
 TEST_F(SettingsReadOnlyTest, ARefusedWriteIsNotWaitedFor)
 {
-    std::string ini = scratch.File("bkPalvenor.ini");
-    WriteIniValue(ini, "send_ctrlspace", "1");
-    ASSERT_TRUE(SetFileAttributesW(Utf16(ini).c_str(), FILE_ATTRIBUTE_READONLY));
-    UseSettingsFile(ini);
-    LoadSettings();
+    std::string ini = LoadAReadOnlyFile();
 
     DWORD begin = GetTickCount();
-    ChangeAndSave(PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1, .sideButtonsMoveList = true, .sideButtonsSwapped = true});
+    ChangeAndSave(PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1,
+                                 .sideButtonsMoveList = true, .sideButtonsSwapped = true});
     DWORD saveMs = GetTickCount() - begin;
 
     EXPECT_LT(saveMs, 200u) << "a lock would be waited for half a second";
@@ -99,12 +108,15 @@ TEST_F(SettingsReadOnlyTest, AFolderTheUserMayNotWriteGetsNoFileAndTheDefaultsCo
     UseSettingsFile(ini);
     LoadSettings();
 
-    ChangeAndSave(PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 7, .sideButtonsMoveList = true, .sideButtonsSwapped = false});
+    ChangeAndSave(PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 7,
+                                 .sideButtonsMoveList = true, .sideButtonsSwapped = false});
 
-    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 7, .sideButtonsMoveList = true, .sideButtonsSwapped = false}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 7,
+                                              .sideButtonsMoveList = true, .sideButtonsSwapped = false}));
     EXPECT_FALSE(FileExists(ini));
     LoadSettings();
-    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0,
+                                              .sideButtonsMoveList = false, .sideButtonsSwapped = false}));
 }
 
 }  // namespace

@@ -110,11 +110,13 @@ protected:
 TEST_F(SettingsFileTest, WithoutAFileOnlyTheMiddleButtonGoesToTheNextUnread)
 {
     UseSettingsFile(Ini());
-    pluginSettings = PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 9, .sideButtonsMoveList = true, .sideButtonsSwapped = true};
+    pluginSettings = PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 9,
+                                    .sideButtonsMoveList = true, .sideButtonsSwapped = true};
 
     LoadSettings();
 
-    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0,
+                                              .sideButtonsMoveList = false, .sideButtonsSwapped = false}));
     EXPECT_FALSE(FileExists(Ini())) << "loading creates nothing";
 }
 
@@ -127,7 +129,8 @@ TEST_F(SettingsFileTest, ValuesAreReadAsIntegersAndWrittenInTheirOwnForm)
     WriteIniValue(Ini(), "send_updown_reverse", "-2");
 
     LoadSettings();
-    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 7, .sideButtonsMoveList = true, .sideButtonsSwapped = true}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 7,
+                                              .sideButtonsMoveList = true, .sideButtonsSwapped = true}));
 
     SaveSettings();
     EXPECT_EQ(IniValue(Ini(), "send_ctrlspace"), "0");
@@ -139,7 +142,8 @@ TEST_F(SettingsFileTest, ValuesAreReadAsIntegersAndWrittenInTheirOwnForm)
 TEST_F(SettingsFileTest, SavingWritesTheFourKeysInOrderUnderMain)
 {
     UseSettingsFile(Ini());
-    pluginSettings = PluginSettings{.nextUnreadOn = true, .backspaceTrigger = -3, .sideButtonsMoveList = false, .sideButtonsSwapped = true};
+    pluginSettings = PluginSettings{.nextUnreadOn = true, .backspaceTrigger = -3,
+                                    .sideButtonsMoveList = false, .sideButtonsSwapped = true};
 
     SaveSettings();
 
@@ -177,23 +181,27 @@ TEST_F(SettingsFileTest, AMissingFolderIsIgnoredAndMemoryStaysAsItIs)
 {
     std::string missing = scratch.File("missing\\bkPalvenor.ini");
     UseSettingsFile(missing);
-    pluginSettings = PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 7, .sideButtonsMoveList = true, .sideButtonsSwapped = false};
+    pluginSettings = PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 7,
+                                    .sideButtonsMoveList = true, .sideButtonsSwapped = false};
 
     SaveSettings();
 
     EXPECT_FALSE(FileExists(missing));
-    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 7, .sideButtonsMoveList = true, .sideButtonsSwapped = false}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 7,
+                                              .sideButtonsMoveList = true, .sideButtonsSwapped = false}));
 }
 
 TEST_F(SettingsFileTest, WithoutAPathSettingsLiveInMemoryOnly)
 {
     SettingsPath[0] = L'\0';
-    pluginSettings = PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 7, .sideButtonsMoveList = true, .sideButtonsSwapped = true};
+    pluginSettings = PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 7,
+                                    .sideButtonsMoveList = true, .sideButtonsSwapped = true};
 
     SaveSettings();
     LoadSettings();
 
-    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false})) << "the defaults";
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0,
+                                              .sideButtonsMoveList = false, .sideButtonsSwapped = false})) << "the defaults";
     char windowsFolder[MAX_PATH];
     GetWindowsDirectoryA(windowsFolder, MAX_PATH);
     EXPECT_EQ(IniValue(std::string(windowsFolder) + "\\win.ini", "send_updown"), "(absent)");
@@ -256,7 +264,8 @@ TEST_F(SettingsFileTest, AfterAFailedReadTheRolesAreTheDefaultsAsTheSettingsAre)
 {
     UseSettingsFile(Ini());
     WriteIniValue(Ini(), "buttons", "middle", "3");
-    pluginSettings = PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1, .sideButtonsMoveList = true, .sideButtonsSwapped = true};
+    pluginSettings = PluginSettings{.nextUnreadOn = false, .backspaceTrigger = 1,
+                                    .sideButtonsMoveList = true, .sideButtonsSwapped = true};
     buttonRoles = RolesNumbered(0, 0, 0, 3, 3);
     {
         FileLock lock(Ini());
@@ -264,7 +273,8 @@ TEST_F(SettingsFileTest, AfterAFailedReadTheRolesAreTheDefaultsAsTheSettingsAre)
     }
 
     EXPECT_FALSE(settingsLoaded);
-    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false}));
+    EXPECT_EQ(pluginSettings, (PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0,
+                                              .sideButtonsMoveList = false, .sideButtonsSwapped = false}));
     EXPECT_EQ(buttonRoles, RolesNumbered(1, 2, 3, 0, 0));
 }
 
@@ -347,7 +357,8 @@ class WriteErrorTest : public SettingsFileTest, public testing::WithParamInterfa
 TEST_P(WriteErrorTest, ALockIsWaitedOutAndARefusalWaitsForTheNextWrite)
 {
     UseSettingsFile(Ini());
-    pluginSettings = PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 1, .sideButtonsMoveList = true, .sideButtonsSwapped = true};
+    pluginSettings = PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 1,
+                                    .sideButtonsMoveList = true, .sideButtonsSwapped = true};
     ImportPatch patch(GetModuleHandleA(NULL), "kernel32.dll", "WritePrivateProfileStringW",
                       FailingWritePrivateProfileStringW);
     ASSERT_TRUE(patch.Applied());
@@ -382,7 +393,8 @@ TEST_F(SettingsFileTest, SavingTheSettingsLeavesTheButtonsAlone)
 {
     UseSettingsFile(Ini());
     WriteIniValue(Ini(), "buttons", "middle", "x");
-    pluginSettings = PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0, .sideButtonsMoveList = false, .sideButtonsSwapped = false};
+    pluginSettings = PluginSettings{.nextUnreadOn = true, .backspaceTrigger = 0,
+                                    .sideButtonsMoveList = false, .sideButtonsSwapped = false};
     buttonRoles = RolesNumbered(0, 0, 0, 0, 0);
 
     SaveSettings();

@@ -229,22 +229,29 @@ std::vector<CallCase> EveryCallIntoTheClient()
 INSTANTIATE_TEST_SUITE_P(EachCall, UnloadInsideCallTest, testing::ValuesIn(EveryCallIntoTheClient()),
                          [](const testing::TestParamInfo<CallCase>& row) { return std::string(row.param.name); });
 
-// The client's next-unread service raises an exception, which the
-// platform's hook dispatcher swallows, so the mouse hook never takes its
-// way out. The plug-in still knows when none of its entry points is on the
-// stack: a client that exits inside a warning later has the module go.
-TEST_F(SetupDialogTest, AnExceptionThroughAnEntryPointLeavesTheHoldAsItWas)
+// A middle click at which the client's next-unread service raises an
+// exception, which the platform's hook dispatcher swallows, so that the
+// mouse hook never takes its way out; the platform drops the event.
+void MiddleClickThatRaisesInTheClient()
 {
-    AccessViolationCounter violations;
-    StartWith({"1", "0", "0", "0"});
-    bool raised = false;
-    StandInRunOnce(ClientCode::nextUnread, [&] {
+    static bool raised;
+    raised = false;
+    StandInRunOnce(ClientCode::nextUnread, [] {
         raised = true;
         RaiseException(0xE0C11E01, EXCEPTION_NONCONTINUABLE, 0, NULL);
     });
     SendMiddleClicks(1);
-    // The platform drops the event whose hook raised.
-    ASSERT_TRUE(PumpUntil([&] { return raised; }));
+    ASSERT_TRUE(PumpUntil([] { return raised; })) << "the click did not reach the client";
+}
+
+// The plug-in still knows when none of its entry points is on the stack
+// after an exception took one off: a client that exits inside a warning
+// later has the module go.
+TEST_F(SetupDialogTest, AnExceptionThroughAnEntryPointLeavesTheHoldAsItWas)
+{
+    AccessViolationCounter violations;
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NO_FATAL_FAILURE(MiddleClickThatRaisesInTheClient());
     PumpMessagesFor(100);
 
     ASSERT_NE(OpenSetup(), nullptr);
@@ -268,13 +275,7 @@ TEST_F(SetupDialogTest, TheNextEntryAtTheSameDepthForgetsTheOneAnExceptionTookOf
 {
     AccessViolationCounter violations;
     StartWith({"1", "0", "0", "0"});
-    bool raised = false;
-    StandInRunOnce(ClientCode::nextUnread, [&] {
-        raised = true;
-        RaiseException(0xE0C11E01, EXCEPTION_NONCONTINUABLE, 0, NULL);
-    });
-    SendMiddleClicks(1);
-    ASSERT_TRUE(PumpUntil([&] { return raised; }));
+    ASSERT_NO_FATAL_FAILURE(MiddleClickThatRaisesInTheClient());
     PumpMessagesFor(300);  // past the guard of the click that raised
 
     bool ended = false;
