@@ -85,7 +85,7 @@ WriteOutcome StoreRoles(HWND dialog)
         chosen.keys[input.input] = ShownKeys(dialog, input);
     }
     chosen.repeat = IsChecked(dialog, IDC_BUTTONS_REPEAT);
-    return StoreChosenRoles(chosen, shownRoles);
+    return StoreChosen(chosen, shownRoles);
 }
 
 // The input whose key box the window is, or null.

@@ -106,7 +106,7 @@ WriteOutcome StoreSettings(HWND dialog)
     }
     chosen.sideButtonsMoveList = IsChecked(dialog, IDC_SIDE_UPDOWN);
     chosen.sideButtonsSwapped = IsChecked(dialog, IDC_SIDE_SWAP);
-    return StoreChosenSettings(chosen, shownSettings);
+    return StoreChosen(chosen, shownSettings);
 }
 
 void OnCommand(HWND dialog, int control)

@@ -6,15 +6,10 @@
 # Sourced by the scripts that start Wine for a person to look at.
 
 . scripts/wine-common.sh
-export LANG=ja_JP.UTF-8
-export LC_ALL=ja_JP.UTF-8
+use_wine_system ja_JP.UTF-8
 
 # display_in_english keeps the Japanese code page and makes the display
-# language English, as on an English Windows set to a Japanese code page:
-# Wine takes the display language from LC_MESSAGES, which LC_ALL would
-# stand over.
+# language English, as on an English Windows set to a Japanese code page.
 display_in_english() {
-    unset LC_ALL
-    export LANG=ja_JP.UTF-8
-    export LC_MESSAGES=en_US.UTF-8
+    use_wine_system ja_JP.UTF-8+en_US.UTF-8
 }

@@ -27,6 +27,31 @@ start_xvfb() {
     export DISPLAY=":$(cat "$1/display")"
 }
 
+# end_wine_session DIR ends Wine's server in the prefix $WINEPREFIX, with
+# every program it runs, and then the display that start_xvfb started in
+# DIR, if any: Wine goes first, so that none of its programs loses its
+# display.
+end_wine_session() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    if [ -f "$1/xvfb.pid" ]; then
+        kill "$(cat "$1/xvfb.pid")" 2>/dev/null || true
+        rm -f "$1/xvfb.pid"
+    fi
+}
+
+# use_wine_system SYSTEM has the Wine programs started from then on play
+# that system: a Linux locale, which sets the ANSI code page (en_US.UTF-8
+# gives 1252) and the display language, or "<locale>+<messages locale>",
+# whose second locale sets the display language alone (Wine takes it from
+# LC_MESSAGES). Wine reads both per process from its environment, so no
+# LC_ALL or LC_CTYPE may stand over them.
+use_wine_system() {
+    unset LC_ALL LC_CTYPE
+    export LANG="${1%%+*}"
+    export LC_MESSAGES="${1#*+}"
+}
+
 # unmanage_windows tells the prefix's X11 driver that no window manager is
 # on the display: otherwise Wine would wait for one to acknowledge every
 # window it hides or destroys, and would draw no title bars.
@@ -35,7 +60,9 @@ unmanage_windows() {
 }
 
 # use_wine_desktop NAME WIDTHxHEIGHT makes every Wine program started in the
-# prefix from then on show inside one Wine desktop window of that size, in
+# prefix from then on show inside one Wine desktop window of that size (or,
+# with no size, on the display's own desktop, where a window manager takes
+# care of the windows), in
 # which Wine alone stacks the windows, draws their title bars and gives the
 # focus, as Windows does. Without a window manager on the display, Wine's
 # stacking order and the X server's are two, and under load they drift
@@ -43,6 +70,10 @@ unmanage_windows() {
 # the dialog lands on the owner. The desktop takes a name of its own, so that
 # the desktop process that wineboot left running is not the one it gets.
 use_wine_desktop() {
+    if [ -z "${2-}" ]; then
+        wine reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f </dev/null >/dev/null 2>&1
+        return 0
+    fi
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d "$1" /f </dev/null >/dev/null 2>&1 &&
         wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$1" /d "$2" /f \
             </dev/null >/dev/null 2>&1

@@ -441,20 +441,61 @@ void SaveSettingsAtExit()
     Write(settingsLoaded ? AllKeys(mainSection) : 0, 0);
 }
 
+namespace {
+
+// What storing a dialog's choice needs to know of the values of a section:
+// where they live in memory, whether they came from the file, how two sets
+// of them differ and lie over each other, and how they are read and written.
+template <typename Values>
+struct StoredValues;
+
+template <>
+struct StoredValues<PluginSettings> {
+    static PluginSettings& InMemory() { return pluginSettings; }
+    static bool CameFromTheFile() { return settingsLoaded; }
+    static void ReadIfUnread() { LoadSettingsIfUnread(); }
+    static unsigned Different(const PluginSettings& one, const PluginSettings& other)
+    {
+        return DifferentMainKeys(one, other);
+    }
+    static void Lay(PluginSettings& onto, const PluginSettings& from, unsigned keys)
+    {
+        LayMainKeys(onto, from, keys);
+    }
+    static unsigned AllOfTheKeys() { return AllKeys(mainSection); }
+    static WriteOutcome WriteKeys(unsigned keys) { return Write(keys, 0); }
+};
+
+template <>
+struct StoredValues<ButtonRoles> {
+    static ButtonRoles& InMemory() { return buttonRoles; }
+    static bool CameFromTheFile() { return buttonRolesLoaded; }
+    static void ReadIfUnread() { LoadButtonRolesIfUnread(); }
+    static unsigned Different(const ButtonRoles& one, const ButtonRoles& other)
+    {
+        return DifferentButtonKeys(one, other);
+    }
+    static void Lay(ButtonRoles& onto, const ButtonRoles& from, unsigned keys)
+    {
+        LayButtonKeys(onto, from, keys);
+    }
+    static unsigned AllOfTheKeys() { return AllKeys(buttonsSection); }
+    static WriteOutcome WriteKeys(unsigned keys) { return Write(0, keys); }
+};
+
+}  // namespace
+
 // The values of a dialog that the user did not change stay as they are in
 // memory: the file's, when they were read after the dialog opened.
-WriteOutcome StoreChosenSettings(const PluginSettings& chosen, const PluginSettings& shown)
+template <typename Values>
+WriteOutcome StoreChosen(const Values& chosen, const Values& shown)
 {
-    unsigned changed = DifferentMainKeys(chosen, shown);
-    LoadSettingsIfUnread();
-    LayMainKeys(pluginSettings, chosen, changed);
-    return Write(settingsLoaded ? AllKeys(mainSection) : changed, 0);
+    using Stored = StoredValues<Values>;
+    unsigned changed = Stored::Different(chosen, shown);
+    Stored::ReadIfUnread();
+    Stored::Lay(Stored::InMemory(), chosen, changed);
+    return Stored::WriteKeys(Stored::CameFromTheFile() ? Stored::AllOfTheKeys() : changed);
 }
 
-WriteOutcome StoreChosenRoles(const ButtonRoles& chosen, const ButtonRoles& shown)
-{
-    unsigned changed = DifferentButtonKeys(chosen, shown);
-    LoadButtonRolesIfUnread();
-    LayButtonKeys(buttonRoles, chosen, changed);
-    return Write(0, buttonRolesLoaded ? AllKeys(buttonsSection) : changed);
-}
+template WriteOutcome StoreChosen(const PluginSettings& chosen, const PluginSettings& shown);
+template WriteOutcome StoreChosen(const ButtonRoles& chosen, const ButtonRoles& shown);

@@ -60,8 +60,9 @@ WriteOutcome SaveButtonRoles();
 void SaveSettingsAtExit();
 
 // Stores and writes what the user chose in a dialog that showed the values
-// given. When those had not come from the file, its section is read once more
-// and only the values that the user changed are laid over it; if it still
-// cannot be read, only those are written.
-WriteOutcome StoreChosenSettings(const PluginSettings& chosen, const PluginSettings& shown);
-WriteOutcome StoreChosenRoles(const ButtonRoles& chosen, const ButtonRoles& shown);
+// given, the four settings or the buttons' roles. When those had not come
+// from the file, its section is read once more and only the values that the
+// user changed are laid over it; if it still cannot be read, only those are
+// written.
+template <typename Values>
+WriteOutcome StoreChosen(const Values& chosen, const Values& shown);

@@ -10,7 +10,7 @@ rm -rf "$dir"
 mkdir -p "$dir"
 export WINEPREFIX="$dir/prefix"
 . scripts/japanese-wine.sh
-trap 'wineserver -k 2>/dev/null; kill "$(cat "$dir/xvfb.pid")" 2>/dev/null' EXIT
+trap 'end_wine_session "$dir"' EXIT
 prefix_on_own_display "$dir" 1024x768 >"$dir/prefix.log" 2>&1 || { cat "$dir/prefix.log" >&2; exit 1; }
 use_wine_desktop tests 1024x768
 display_in_english

@@ -10,6 +10,7 @@
 # runner of the other tests.
 set -u
 . "$(dirname "$0")/../../scripts/wine-common.sh"
+use_wine_system ja_JP.UTF-8
 dir=$1
 program=$2
 shift 2
@@ -35,7 +36,7 @@ chmod 555 "$dir/locked"
 
 run() {
     $as_user env -u DISPLAY HOME="$dir/home" WINEPREFIX="$dir/prefix" \
-        LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 BKPALVENOR_LOCKED_FOLDER="Z:$dir/locked" "$@"
+        BKPALVENOR_LOCKED_FOLDER="Z:$dir/locked" "$@"
 }
 run wine "$dir/$(basename "$program")" "$@" </dev/null
 status=$?

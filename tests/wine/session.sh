@@ -18,14 +18,7 @@ dir=$2
 . "$(dirname "$0")/environment.sh"
 
 stop() {
-    if [ -d "$WINEPREFIX" ]; then
-        wineserver -k 2>/dev/null || true
-        wineserver -w 2>/dev/null || true
-    fi
-    if [ -f "$dir/xvfb.pid" ]; then
-        kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
-        rm -f "$dir/xvfb.pid"
-    fi
+    end_wine_session "$dir"
 }
 
 # Says what went wrong, with the log that tells why, and gives up.
@@ -63,8 +56,8 @@ start() {
     done
     # The dialogs' fonts on a Japanese and on an English code page, each
     # with both languages' dialogs.
-    LANG=ja_JP.UTF-8 wine "$2" </dev/null || exit 1
-    LANG=en_US.UTF-8 wine "$2" </dev/null || exit 1
+    (use_wine_system ja_JP.UTF-8 && wine "$2" </dev/null) || exit 1
+    (use_wine_system en_US.UTF-8 && wine "$2" </dev/null) || exit 1
     wine "$3" </dev/null || exit 1
     echo "Wine session ready in $WINEPREFIX on display $DISPLAY"
 }
