@@ -7,6 +7,7 @@ extern "C" HHOOK getMessageHook;
 HHOOK getMessageHook;
 
 namespace {
+
 // How many dialogs get their keys; the hook is in place while any does.
 int keyDialogs;
 // Marks each such dialog, so that the hook knows its keys from any other

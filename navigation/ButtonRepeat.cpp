@@ -25,9 +25,9 @@ bool IsButtonDown(MouseInput button)
 extern "C" VOID CALLBACK RepeatTimerProc(HWND, UINT, UINT_PTR timer, DWORD);
 
 // Each repeat, as a press at that moment where the cursor is: it acts only
-// where a fresh press would. A release that went to another
-// program, which the hooks never see, leaves the button up: that stops it
-// too, as does a repeat that would not count.
+// where a fresh press would. A release that went to another program, which
+// the hooks never see, leaves the button up: that stops it too, as does a
+// repeat that would not count.
 ENTRY_BODY VOID CALLBACK RepeatHeldButton(HWND, UINT, UINT_PTR timer, DWORD)
 {
     if (timer != repeatTimer) return;
@@ -43,9 +43,9 @@ ENTRY_BODY VOID CALLBACK RepeatHeldButton(HWND, UINT, UINT_PTR timer, DWORD)
     if (!SetTimer(NULL, repeatTimer, repeatMs, RepeatTimerProc)) StopRepeating();
 }
 
-// The actions and the cursor's window call the client, which may end the
-// plug-in inside the call: the timer's procedure is an entry point too. The platform ignores what it
-// returns.
+// The actions and the look at the window under the cursor call the client,
+// which may end the plug-in inside the call: the timer's procedure is an
+// entry point too. The platform ignores what it returns.
 ENTRY_RELEASING_HELD_MODULE(RepeatTimerProc, RepeatHeldButton, 16, ENTRY_RESULT_ZERO);
 
 void StartRepeating(MouseInput button)

@@ -31,10 +31,9 @@ void Unhook(HHOOK& hook)
 }
 
 // Runs the action a key press of its own (Backspace, Alt+Left, Alt+Right)
-// stands for. True when the key counts as
-// handled, so that the hooks after this one do not see it: Backspace
-// whenever it is a trigger, whatever became of it, and Alt+Left or
-// Alt+Right as their action's outcome says.
+// stands for. True when the key counts as handled, so that the hooks after
+// this one do not see it: Backspace whenever it is a trigger, whatever
+// became of it, and Alt+Left or Alt+Right as their action's outcome says.
 bool HandleKeyPress(WPARAM key)
 {
     switch (key) {
