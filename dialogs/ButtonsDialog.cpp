@@ -3,7 +3,7 @@
 #include "dialogs/CheckBoxes.h"
 #include "dialogs/ModelessDialog.h"
 #include "dialogs/RefusedWriteNotice.h"
-#include "resources/DisplayLanguage.h"
+#include "dialogs/RoleChoice.h"
 #include "resources/resource.h"
 #include "settings/ButtonRoles.h"
 #include "settings/SettingDefaults.h"
@@ -12,67 +12,29 @@
 namespace {
 
 INT_PTR HandleButtonsDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-bool TakeKeyBoxKey(HWND dialog, const MSG& key);
+bool TakeButtonsDialogKey(HWND dialog, const MSG& key);
 
 // Over the setup dialog, which waits for it.
-ModelessDialog buttonsDialog = {IDD_BUTTONS, HandleButtonsDialogMessage, true, TakeKeyBoxKey};
+ModelessDialog buttonsDialog = {IDD_BUTTONS, HandleButtonsDialogMessage, true, TakeButtonsDialogKey};
 // The roles as the dialog showed them when it opened.
 ButtonRoles shownRoles;
 
-// Each role as its list names it.
-const wchar_t* RoleName(const RoleRow& role)
-{
-    return InDisplayLanguage(role.japanese, role.english);
-}
-
 void FillRoleLists(HWND dialog)
 {
-    for (const InputRow& input : inputRows)
-        for (const RoleRow& role : roleRows)
-            SendDlgItemMessageW(dialog, input.roleListId, CB_ADDSTRING, 0,
-                                reinterpret_cast<LPARAM>(RoleName(role)));
+    for (const InputRow& input : inputRows) FillRoleList(dialog, input.roleListId);
 }
 
-// The role an input's list shows; the item index is the role.
-ButtonRole ShownRole(HWND dialog, const InputRow& input, ButtonRole otherwise)
+void EnableInputKeyBox(HWND dialog, const InputRow& input)
 {
-    LRESULT role = SendDlgItemMessageW(dialog, input.roleListId, CB_GETCURSEL, 0, 0);
-    return role >= 0 && role < roleCount ? static_cast<ButtonRole>(role) : otherwise;
-}
-
-// A key box takes part only while its list shows "Press keys"; disabled, it
-// keeps its text.
-void EnableKeyBox(HWND dialog, const InputRow& input)
-{
-    EnableWindow(GetDlgItem(dialog, input.keyBoxId),
-                 ShownRole(dialog, input, roleNothing) == rolePressKeys);
-}
-
-void ShowKeys(HWND dialog, const InputRow& input, const KeyChord& keys)
-{
-    wchar_t name[keyChordNameUnits];
-    NameKeyChord(keys, name);
-    SetDlgItemTextW(dialog, input.keyBoxId, name);
-}
-
-// The keys a box shows, as the file writes them; none when its text does
-// not read.
-KeyChord ShownKeys(HWND dialog, const InputRow& input)
-{
-    wchar_t text[keyChordNameUnits] = L"";
-    KeyChord keys = noKeys;
-    GetDlgItemTextW(dialog, input.keyBoxId, text, keyChordNameUnits);
-    ReadKeyChord(text, keys);
-    return keys;
+    EnableKeyBox(dialog, input.roleListId, input.keyBoxId);
 }
 
 void ShowRoles(HWND dialog, const ButtonRoles& roles)
 {
     for (const InputRow& input : inputRows) {
-        SendDlgItemMessageW(dialog, input.roleListId, CB_SETCURSEL,
-                            static_cast<WPARAM>(roles.of[input.input]), 0);
-        ShowKeys(dialog, input, roles.keys[input.input]);
-        EnableKeyBox(dialog, input);
+        ShowRoleChoice(dialog, input.roleListId, input.keyBoxId, roles.of[input.input],
+                       roles.keys[input.input]);
+        EnableInputKeyBox(dialog, input);
     }
     SetChecked(dialog, IDC_BUTTONS_REPEAT, roles.repeat);
 }
@@ -81,42 +43,18 @@ WriteOutcome StoreRoles(HWND dialog)
 {
     ButtonRoles chosen = shownRoles;
     for (const InputRow& input : inputRows) {
-        chosen.of[input.input] = ShownRole(dialog, input, chosen.of[input.input]);
-        chosen.keys[input.input] = ShownKeys(dialog, input);
+        chosen.of[input.input] = ShownRole(dialog, input.roleListId, chosen.of[input.input]);
+        chosen.keys[input.input] = ShownKeys(dialog, input.keyBoxId);
     }
     chosen.repeat = IsChecked(dialog, IDC_BUTTONS_REPEAT);
     return StoreChosen(chosen, shownRoles);
 }
 
-// The input whose key box the window is, or null.
-const InputRow* KeyBoxInput(HWND dialog, HWND window)
+// In a key box, the keys pressed become the box's keys.
+bool TakeButtonsDialogKey(HWND dialog, const MSG& key)
 {
-    for (const InputRow& input : inputRows)
-        if (window && window == GetDlgItem(dialog, input.keyBoxId)) return &input;
-    return NULL;
-}
-
-bool IsHeld(int key)
-{
-    return GetKeyState(key) < 0;
-}
-
-// In a key box, a key pressed with any of Ctrl, Shift and Alt becomes the
-// box's keys at once; a modifier alone, or a key without a name, changes
-// nothing. Every key there is the box's, Esc, Enter, Backspace and an
-// Alt+letter too, but Tab and Shift+Tab, which move the focus as elsewhere
-// in the dialog. The box's characters and key releases are swallowed, so
-// that nothing is typed into it and Alt's release opens no menu.
-bool TakeKeyBoxKey(HWND dialog, const MSG& key)
-{
-    const InputRow* input = KeyBoxInput(dialog, key.hwnd);
-    if (!input) return false;
-    bool pressed = key.message == WM_KEYDOWN || key.message == WM_SYSKEYDOWN;
-    WORD virtualKey = static_cast<WORD>(key.wParam);
-    if (pressed && virtualKey == VK_TAB && !IsHeld(VK_CONTROL) && !IsHeld(VK_MENU)) return false;
-    if (pressed && IsNamedKey(virtualKey))
-        ShowKeys(dialog, *input, {virtualKey, IsHeld(VK_CONTROL), IsHeld(VK_SHIFT), IsHeld(VK_MENU)});
-    return true;
+    const InputRow* input = RowOfKeyBox(dialog, key.hwnd, inputRows);
+    return input && TakeKeyBoxKey(dialog, input->keyBoxId, key);
 }
 
 void OnCommand(HWND dialog, WPARAM wParam)
@@ -137,7 +75,7 @@ void OnCommand(HWND dialog, WPARAM wParam)
         break;
     }
     for (const InputRow& input : inputRows)
-        if (control == input.roleListId && HIWORD(wParam) == CBN_SELCHANGE) EnableKeyBox(dialog, input);
+        if (control == input.roleListId && HIWORD(wParam) == CBN_SELCHANGE) EnableInputKeyBox(dialog, input);
 }
 
 INT_PTR HandleButtonsDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM)

@@ -1,6 +1,6 @@
 #include "dialogs/ModelessDialog.h"
 
-#include "dialogs/DialogTemplate.h"
+#include "resources/DialogTemplate.h"
 #include "host/ModuleHold.h"
 #include "host/ThisModule.h"
 

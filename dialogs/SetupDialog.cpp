@@ -2,6 +2,7 @@
 
 #include "dialogs/ButtonsDialog.h"
 #include "dialogs/CheckBoxes.h"
+#include "dialogs/GesturesDialog.h"
 #include "dialogs/ModelessDialog.h"
 #include "dialogs/RefusedWriteNotice.h"
 #include "resources/DisplayLanguage.h"
@@ -136,15 +137,28 @@ void OnCommand(HWND dialog, int control)
     }
 }
 
-// The "Mouse buttons" dialog is reached from the system menu, the menu under
-// the title bar's icon and under Alt+Space, as console windows reach their
-// properties: the setup dialog itself stays as its users know it.
-void AddButtonsItemToSystemMenu(HWND dialog)
+// The "Mouse buttons" and "Gestures" dialogs are reached from the system
+// menu, the menu under the title bar's icon and under Alt+Space, as console
+// windows reach their properties: the setup dialog itself stays as its
+// users know it.
+void AddItemsToSystemMenu(HWND dialog)
 {
     HMENU menu = GetSystemMenu(dialog, FALSE);
     AppendMenuW(menu, MF_SEPARATOR, 0, NULL);
     AppendMenuW(menu, MF_STRING, IDM_MOUSE_BUTTONS,
                 InDisplayLanguage(L"マウスのボタン(&B)...", L"Mouse &buttons..."));
+    AppendMenuW(menu, MF_STRING, IDM_GESTURES,
+                InDisplayLanguage(L"マウス ジェスチャー(&G)...", L"&Gestures..."));
+}
+
+// The platform uses a system command's low four bits itself.
+bool OpenDialogOfSystemMenu(HWND dialog, WPARAM command)
+{
+    switch (command & 0xFFF0) {
+    case IDM_MOUSE_BUTTONS: OpenButtonsDialog(dialog); return true;
+    case IDM_GESTURES: OpenGesturesDialog(dialog); return true;
+    default: return false;
+    }
 }
 
 INT_PTR HandleSetupDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -155,17 +169,14 @@ INT_PTR HandleSetupDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARA
         // first shown, so that the template's caption never flashes up.
         SetWindowTextW(dialog, reinterpret_cast<const wchar_t*>(lParam));
         GroupForArrowKeys(dialog);
-        AddButtonsItemToSystemMenu(dialog);
+        AddItemsToSystemMenu(dialog);
         ShowSettings(dialog);
         return TRUE;  // the platform focuses the first control that takes it
     case WM_COMMAND:
         OnCommand(dialog, LOWORD(wParam));
         return TRUE;
     case WM_SYSCOMMAND:
-        // The platform uses the command's low four bits itself.
-        if ((wParam & 0xFFF0) != IDM_MOUSE_BUTTONS) return FALSE;
-        OpenButtonsDialog(dialog);
-        return TRUE;
+        return OpenDialogOfSystemMenu(dialog, wParam);
     default:
         return FALSE;
     }

@@ -2,8 +2,10 @@
 
 #include "host/ModuleHold.h"
 #include "navigation/ButtonRepeat.h"
+#include "navigation/GestureTracking.h"
 #include "navigation/HostWindows.h"
 #include "navigation/RoleActions.h"
+#include "settings/GestureRoles.h"
 #include "settings/PluginSettings.h"
 
 // Null while not installed. Named in C for the entry points' endings, which
@@ -128,6 +130,16 @@ bool IsOwnMouseInput(int code, WPARAM message)
     case WM_XBUTTONUP:
     case WM_MOUSEHWHEEL:
         return true;
+    // The right button only while gestures are on, or while it is not yet
+    // the client's again; moves and the left button only while drawing.
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_RBUTTONUP:
+        return WatchesRightButton(gestureRoles.enabled);
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        return IsDrawingGesture();
     default:
         return false;
     }
@@ -136,6 +148,7 @@ bool IsOwnMouseInput(int code, WPARAM message)
 bool IsOwnKeyPress(int code, WPARAM key, LPARAM flags)
 {
     if (code != HC_ACTION || (flags & keyReleasedBit)) return false;
+    if (key == VK_ESCAPE) return IsDrawingGesture();
     return key == VK_BACK || ((key == VK_LEFT || key == VK_RIGHT) && (flags & altHeldBit));
 }
 
@@ -162,7 +175,7 @@ bool ClaimMouseInput(WPARAM message, LPARAM lParam)
     case WM_MOUSEHWHEEL:
         return ClaimTilt(lParam);
     default:
-        return false;
+        return ClaimGestureInput(message, *reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam));
     }
 }
 
@@ -199,8 +212,10 @@ ENTRY_BODY LRESULT CALLBACK HandleKeyboardInput(int code, WPARAM wParam, LPARAM 
 {
     if (!IsOwnKeyPress(code, wParam, lParam)) return passToNextHook;
     HoldModuleWhileHandling();
-    // A handled key skips the later hooks but still reaches its window: a
-    // keyboard hook that returns nonzero would discard the keystroke. Any
+    // Esc that gives a gesture up is discarded: a keyboard hook that returns
+    // nonzero keeps the keystroke from its window.
+    if (wParam == VK_ESCAPE) return CancelGestureWithEsc() ? 1 : passToNextHook;
+    // A handled key skips the later hooks but still reaches its window. Any
     // other key is the later hooks' to answer for.
     return HandleKeyPress(wParam) ? 0 : passToNextHook;
 }

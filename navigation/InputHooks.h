@@ -1,7 +1,8 @@
 // Thread-local mouse and keyboard hooks on the client's user-interface thread,
-// which turn Backspace, Alt+Left/Alt+Right and the mouse's native inputs
-// (the middle button's release, the side buttons, the tilt wheel), each in
-// the role its user chose, into navigation.
+// which turn Backspace, Alt+Left/Alt+Right, the mouse's native inputs (the
+// middle button's release, the side buttons, the tilt wheel) and gestures
+// drawn with the right button, each in the role its user chose, into
+// navigation.
 #pragma once
 
 #include <windows.h>

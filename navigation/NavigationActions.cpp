@@ -9,7 +9,7 @@ namespace {
 // GetTickCount values of the last accepted trigger of each action.
 DWORD lastAdvanceTick;
 DWORD lastListKeyTick;
-DWORD lastKeysTick[mouseInputCount];
+DWORD lastKeysTick[keysGuardCount];
 
 const DWORD repeatGuardMs = 200;
 
@@ -106,10 +106,10 @@ ActionOutcome SendListKey(bool up, InputTarget target)
     return acted;
 }
 
-ActionOutcome PressKeys(MouseInput input, const KeyChord& keys, InputTarget target)
+ActionOutcome PressKeys(int guard, const KeyChord& keys, InputTarget target)
 {
     if (!keys.key) return actionOff;
-    ActionOutcome outcome = Screen(lastKeysTick[input], target);
+    ActionOutcome outcome = Screen(lastKeysTick[guard], target);
     // The keys reach the client through its queue, as typed keys do, and go
     // through the hooks; a low-level keyboard hook of the client's thread
     // runs inside SendInput itself.

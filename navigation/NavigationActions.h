@@ -4,6 +4,7 @@
 
 #include "navigation/HostWindows.h"
 #include "settings/ButtonRoles.h"
+#include "settings/GestureRoles.h"
 
 #include <windows.h>
 
@@ -31,6 +32,10 @@ ActionOutcome AdvanceToNextUnread(InputTarget target);
 // Moves the mail-list selection up or down by one.
 ActionOutcome SendListKey(bool up, InputTarget target);
 
-// Presses the keys, as if typed, for the input: each input has a guard of
-// its own. Off when the input has no keys.
-ActionOutcome PressKeys(MouseInput input, const KeyChord& keys, InputTarget target);
+// The guards of pressing keys: one for each native input (numbered as
+// MouseInput) and one for each gesture after them.
+const int keysGuardCount = int{mouseInputCount} + int{gestureCount};
+
+// Presses the keys, as if typed, for the input or gesture whose guard is
+// given. Off when it has no keys.
+ActionOutcome PressKeys(int guard, const KeyChord& keys, InputTarget target);

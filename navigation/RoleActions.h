@@ -1,9 +1,11 @@
-// What each native mouse input does: the role its user chose for it, acted
-// out for one press (or one message of a held tilt).
+// What each native mouse input and each gesture does: the role its user
+// chose for it, acted out for one press (or one message of a held tilt, or
+// one gesture).
 #pragma once
 
 #include "navigation/NavigationActions.h"
 #include "settings/ButtonRoles.h"
+#include "settings/GestureRoles.h"
 
 // Whether the list moves up in the role of a side button. The mouse software
 // sends Alt+Left for the back button and Alt+Right for the forward button:
@@ -13,3 +15,7 @@ bool MovesUp(ButtonRole role);
 
 // Runs what the user chose for the input, aimed at the target.
 ActionOutcome PerformRole(MouseInput input, InputTarget target);
+
+// Runs what the user chose for the gesture, as a press of a button in that
+// role would.
+ActionOutcome PerformGesture(Gesture gesture, InputTarget target);

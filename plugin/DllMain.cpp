@@ -8,6 +8,7 @@
 #include "host/ModuleHold.h"
 #include "host/ThisModule.h"
 #include "navigation/ButtonRepeat.h"
+#include "navigation/GestureTracking.h"
 #include "navigation/InputHooks.h"
 #include "resources/DisplayLanguage.h"
 #include "settings/SettingsStore.h"
@@ -65,10 +66,15 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved)
         RemoveInputHooks();
         StopRepeating();
         // Unloaded by FreeLibrary (reserved is null) with a dialog still
-        // open, by a client that did not call the exit first: the dialog's
-        // procedure is about to go away with the module. At process exit
-        // the windows are the platform's to clean up.
-        if (!reserved) CloseModelessDialogs();
+        // open or a gesture being drawn, by a client that did not call the
+        // exit first: the dialog's procedure and the drawing's timer are
+        // about to go away with the module, and the label is not to hold
+        // the capture. At process exit the windows are the platform's to
+        // clean up.
+        if (!reserved) {
+            StopDrawingGestures();
+            CloseModelessDialogs();
+        }
         return TRUE;
     default:
         return TRUE;

@@ -7,6 +7,7 @@
 #include "dialogs/ModelessDialog.h"
 #include "host/ModuleHold.h"
 #include "navigation/ButtonRepeat.h"
+#include "navigation/GestureTracking.h"
 #include "navigation/HostWindows.h"
 #include "resources/DisplayLanguage.h"
 #include "settings/SettingsStore.h"
@@ -29,6 +30,7 @@ ENTRY_BODY int WINAPI ExitPlugIn()
 {
     HoldModuleWhileHandling();
     StopRepeating();
+    StopDrawingGestures();
     CloseModelessDialogs();
     // A client that exits without having started the plug-in must not have
     // the user's file overwritten with settings that were never read.

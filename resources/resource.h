@@ -40,3 +40,44 @@
 #define IDC_KEYS_FORWARD 1133
 #define IDC_KEYS_TILT_LEFT 1134
 #define IDC_KEYS_TILT_RIGHT 1135
+
+// The item that the setup dialog adds, last, to its system menu for the
+// "Gestures" dialog.
+#define IDM_GESTURES 0x0110
+
+// The "Gestures" dialog: whether the right button draws gestures, and for
+// each gesture, in the order L R U D DL DR UL UR, its label, a drop-down
+// list of roles and a key box.
+#define IDD_GESTURES 103
+
+#define IDC_GESTURES_ON 1201
+#define IDC_GESTURES_DEFAULTS 1202
+#define IDC_ROLE_GESTURE_L 1211
+#define IDC_ROLE_GESTURE_R 1212
+#define IDC_ROLE_GESTURE_U 1213
+#define IDC_ROLE_GESTURE_D 1214
+#define IDC_ROLE_GESTURE_DL 1215
+#define IDC_ROLE_GESTURE_DR 1216
+#define IDC_ROLE_GESTURE_UL 1217
+#define IDC_ROLE_GESTURE_UR 1218
+#define IDC_KEYS_GESTURE_L 1221
+#define IDC_KEYS_GESTURE_R 1222
+#define IDC_KEYS_GESTURE_U 1223
+#define IDC_KEYS_GESTURE_D 1224
+#define IDC_KEYS_GESTURE_DL 1225
+#define IDC_KEYS_GESTURE_DR 1226
+#define IDC_KEYS_GESTURE_UL 1227
+#define IDC_KEYS_GESTURE_UR 1228
+#define IDC_LABEL_GESTURE_L 1231
+#define IDC_LABEL_GESTURE_R 1232
+#define IDC_LABEL_GESTURE_U 1233
+#define IDC_LABEL_GESTURE_D 1234
+#define IDC_LABEL_GESTURE_DL 1235
+#define IDC_LABEL_GESTURE_DR 1236
+#define IDC_LABEL_GESTURE_UL 1237
+#define IDC_LABEL_GESTURE_UR 1238
+
+// The label that shows, near the cursor, what the gesture being drawn is
+// and does: a window of no code of its own, with one line of text.
+#define IDD_GESTURE_LABEL 110
+#define IDC_GESTURE_LABEL_TEXT 1301

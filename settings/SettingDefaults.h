@@ -3,6 +3,7 @@
 #pragma once
 
 #include "settings/ButtonRoles.h"
+#include "settings/GestureRoles.h"
 #include "settings/PluginSettings.h"
 
 // The next-unread action on, by the middle button alone; the side buttons
@@ -26,3 +27,18 @@ constexpr ButtonRoles RolesOfTheRows()
     return roles;
 }
 inline constexpr ButtonRoles defaultButtonRoles = RolesOfTheRows();
+
+// Gestures off; when turned on, each gesture in its row's role: up and down
+// move the list as the forward and the back button do, right goes to the
+// next unread message, the others do nothing; no gesture has keys.
+constexpr GestureRoles GestureRolesOfTheRows()
+{
+    GestureRoles roles = {};
+    roles.enabled = false;
+    for (const GestureRow& row : gestureRows) {
+        roles.of[row.gesture] = row.defaultRole;
+        roles.keys[row.gesture] = noKeys;
+    }
+    return roles;
+}
+inline constexpr GestureRoles defaultGestureRoles = GestureRolesOfTheRows();

@@ -3,6 +3,7 @@
 #include "settings/SettingDefaults.h"
 
 #include <array>
+#include <type_traits>
 #include <iterator>
 
 #include <stdlib.h>
@@ -12,6 +13,7 @@
 wchar_t SettingsPath[MAX_PATH];
 bool settingsLoaded;
 bool buttonRolesLoaded;
+bool gestureRolesLoaded;
 
 namespace {
 
@@ -60,26 +62,48 @@ const wchar_t* const mainKeys[] = {L"send_ctrlspace", L"send_ctrlspace_key", L"s
 static_assert(std::size(mainKeys) == mainKeyCount, "a name for each MainKey");
 
 const wchar_t repeatKey[] = L"repeat";
+const wchar_t gesturesOnKey[] = L"enabled";
 
-// The buttons' section's keys, made from the input rows: each input's role,
-// then each input's keys, then the repeat.
-struct ButtonKey {
-    enum Kind { role, keys, repeat } kind;
-    MouseInput input;  // for a role or keys
+// A key of a section of roles, made from the rows of its inputs or
+// gestures: one's role, one's keys, or the section's one switch (the
+// buttons' repeat, the gestures' on and off).
+struct RoleKey {
+    enum Kind { role, keys, flag } kind;
+    int slot;  // the input or gesture, for a role or keys
     const wchar_t* name;
 };
 const int buttonKeyCount = 2 * mouseInputCount + 1;
+const int gestureKeyCount = 1 + 2 * gestureCount;
 
-constexpr std::array<ButtonKey, buttonKeyCount> ButtonKeysOfTheRows()
+// Each input's role, then each input's keys, then the repeat.
+constexpr std::array<RoleKey, buttonKeyCount> ButtonKeysOfTheRows()
 {
-    std::array<ButtonKey, buttonKeyCount> keys = {};
+    std::array<RoleKey, buttonKeyCount> keys = {};
     size_t next = 0;
-    for (const InputRow& row : inputRows) keys[next++] = {ButtonKey::role, row.input, row.roleKey};
-    for (const InputRow& row : inputRows) keys[next++] = {ButtonKey::keys, row.input, row.keysKey};
-    keys[next] = {ButtonKey::repeat, mouseInputCount, repeatKey};
+    for (const InputRow& row : inputRows) keys[next++] = {RoleKey::role, row.input, row.roleKey};
+    for (const InputRow& row : inputRows) keys[next++] = {RoleKey::keys, row.input, row.keysKey};
+    keys[next] = {RoleKey::flag, 0, repeatKey};
     return keys;
 }
-constexpr std::array<ButtonKey, buttonKeyCount> buttonKeys = ButtonKeysOfTheRows();
+constexpr std::array<RoleKey, buttonKeyCount> buttonKeys = ButtonKeysOfTheRows();
+
+// Whether gestures are on, then each gesture's role, then its keys.
+constexpr std::array<RoleKey, gestureKeyCount> GestureKeysOfTheRows()
+{
+    std::array<RoleKey, gestureKeyCount> keys = {};
+    size_t next = 0;
+    keys[next++] = {RoleKey::flag, 0, gesturesOnKey};
+    for (const GestureRow& row : gestureRows) keys[next++] = {RoleKey::role, row.gesture, row.strokes};
+    for (const GestureRow& row : gestureRows) keys[next++] = {RoleKey::keys, row.gesture, row.keysKey};
+    return keys;
+}
+constexpr std::array<RoleKey, gestureKeyCount> gestureKeys = GestureKeysOfTheRows();
+
+// The one switch of each set of roles.
+bool& FlagOf(ButtonRoles& roles) { return roles.repeat; }
+bool FlagOf(const ButtonRoles& roles) { return roles.repeat; }
+bool& FlagOf(GestureRoles& roles) { return roles.enabled; }
+bool FlagOf(const GestureRoles& roles) { return roles.enabled; }
 
 // A value as the file holds it: a short line of text.
 const DWORD valueUnits = 256;
@@ -124,6 +148,11 @@ const wchar_t* ButtonKeyName(int key)
     return buttonKeys[static_cast<size_t>(key)].name;
 }
 
+const wchar_t* GestureKeyName(int key)
+{
+    return gestureKeys[static_cast<size_t>(key)].name;
+}
+
 // The text the file gets for a key, from the values in memory. The flags
 // are written as 1 or 0.
 void MainText(int key, wchar_t* text)
@@ -131,22 +160,31 @@ void MainText(int key, wchar_t* text)
     wsprintfW(text, L"%d", MainValue(pluginSettings, MainKeyAt(key)));
 }
 
-// An input without keys, or whose keys did not read, gets an empty value.
-void ButtonText(int key, wchar_t* text)
+// An input or gesture without keys, or whose keys did not read, gets an
+// empty value.
+template <typename Roles>
+void RoleText(const RoleKey& key, const Roles& roles, wchar_t* text)
 {
-    const ButtonKey& button = buttonKeys[static_cast<size_t>(key)];
-    switch (button.kind) {
-    case ButtonKey::role:
-        wsprintfW(text, L"%d", static_cast<int>(buttonRoles.of[button.input]));
-        break;
-    case ButtonKey::keys: {
+    switch (key.kind) {
+    case RoleKey::role: wsprintfW(text, L"%d", static_cast<int>(roles.of[key.slot])); break;
+    case RoleKey::keys: {
         wchar_t name[keyChordNameUnits];
-        NameKeyChord(buttonRoles.keys[button.input], name);
+        NameKeyChord(roles.keys[key.slot], name);
         lstrcpyW(text, name);
         break;
     }
-    case ButtonKey::repeat: wsprintfW(text, L"%d", buttonRoles.repeat ? 1 : 0); break;
+    case RoleKey::flag: wsprintfW(text, L"%d", FlagOf(roles) ? 1 : 0); break;
     }
+}
+
+void ButtonText(int key, wchar_t* text)
+{
+    RoleText(buttonKeys[static_cast<size_t>(key)], buttonRoles, text);
+}
+
+void GestureText(int key, wchar_t* text)
+{
+    RoleText(gestureKeys[static_cast<size_t>(key)], gestureRoles, text);
 }
 
 // A section of the file: its keys, and the text each one is written with.
@@ -164,6 +202,9 @@ struct Section {
 
 Section mainSection = {L"main", MainKeyName, mainKeyCount, MainText, 0};
 Section buttonsSection = {L"buttons", ButtonKeyName, buttonKeyCount, ButtonText, 0};
+Section gesturesSection = {L"gestures", GestureKeyName, gestureKeyCount, GestureText, 0};
+// Every section, in the order of the file.
+Section* const sections[] = {&mainSection, &buttonsSection, &gesturesSection};
 
 unsigned AllKeys(const Section& section)
 {
@@ -184,33 +225,34 @@ unsigned DifferentMainKeys(const PluginSettings& one, const PluginSettings& othe
     return keys;
 }
 
-bool SameButtonValue(const ButtonRoles& one, const ButtonRoles& other, int key)
+template <typename Roles>
+bool SameRoleValue(const Roles& one, const Roles& other, const RoleKey& key)
 {
-    const ButtonKey& button = buttonKeys[static_cast<size_t>(key)];
-    switch (button.kind) {
-    case ButtonKey::role: return one.of[button.input] == other.of[button.input];
-    case ButtonKey::keys: return one.keys[button.input] == other.keys[button.input];
-    case ButtonKey::repeat: return one.repeat == other.repeat;
+    switch (key.kind) {
+    case RoleKey::role: return one.of[key.slot] == other.of[key.slot];
+    case RoleKey::keys: return one.keys[key.slot] == other.keys[key.slot];
+    case RoleKey::flag: return FlagOf(one) == FlagOf(other);
     }
     return false;
 }
 
-void CopyButtonValue(ButtonRoles& onto, const ButtonRoles& from, int key)
+template <typename Roles>
+void CopyRoleValue(Roles& onto, const Roles& from, const RoleKey& key)
 {
-    const ButtonKey& button = buttonKeys[static_cast<size_t>(key)];
-    switch (button.kind) {
-    case ButtonKey::role: onto.of[button.input] = from.of[button.input]; break;
-    case ButtonKey::keys: onto.keys[button.input] = from.keys[button.input]; break;
-    case ButtonKey::repeat: onto.repeat = from.repeat; break;
+    switch (key.kind) {
+    case RoleKey::role: onto.of[key.slot] = from.of[key.slot]; break;
+    case RoleKey::keys: onto.keys[key.slot] = from.keys[key.slot]; break;
+    case RoleKey::flag: FlagOf(onto) = FlagOf(from); break;
     }
 }
 
-unsigned DifferentButtonKeys(const ButtonRoles& one, const ButtonRoles& other)
+template <typename Roles, size_t count>
+unsigned DifferentRoleKeys(const Roles& one, const Roles& other, const std::array<RoleKey, count>& keys)
 {
-    unsigned keys = 0;
-    for (int key = 0; key < buttonKeyCount; ++key)
-        if (!SameButtonValue(one, other, key)) keys |= 1u << key;
-    return keys;
+    unsigned different = 0;
+    for (size_t key = 0; key < count; ++key)
+        if (!SameRoleValue(one, other, keys[key])) different |= 1u << key;
+    return different;
 }
 
 // Lays the values of the keys from one over the other.
@@ -220,10 +262,11 @@ void LayMainKeys(PluginSettings& onto, const PluginSettings& from, unsigned keys
         if (Has(keys, key)) SetMainValue(onto, MainKeyAt(key), MainValue(from, MainKeyAt(key)));
 }
 
-void LayButtonKeys(ButtonRoles& onto, const ButtonRoles& from, unsigned keys)
+template <typename Roles, size_t count>
+void LayRoleKeys(Roles& onto, const Roles& from, unsigned keys, const std::array<RoleKey, count>& table)
 {
-    for (int key = 0; key < buttonKeyCount; ++key)
-        if (Has(keys, key)) CopyButtonValue(onto, from, key);
+    for (size_t key = 0; key < count; ++key)
+        if (Has(keys, static_cast<int>(key))) CopyRoleValue(onto, from, table[key]);
 }
 
 // The platform keeps a file's encoding: an existing UTF-16 file is written
@@ -268,11 +311,12 @@ bool WriteKeys(Section& section, unsigned keys)
     return refused != 0;
 }
 
-// Every write takes along what each section could not write before.
-WriteOutcome Write(unsigned mainSet, unsigned buttonSet)
+// Writes the keys of one section, and every section's keys that could not
+// be written before.
+WriteOutcome Write(Section& section, unsigned keys)
 {
-    bool refused = WriteKeys(mainSection, mainSet);
-    refused = WriteKeys(buttonsSection, buttonSet) || refused;
+    bool refused = false;
+    for (Section* each : sections) refused = WriteKeys(*each, each == &section ? keys : 0) || refused;
     return refused ? writeRefused : writeDone;
 }
 
@@ -293,13 +337,12 @@ int ReadNumber(MainKey key, int absent)
 }
 
 // A role is a whole number from 0 to the last role; anything else, as an
-// absent key, gives the input its default role. (GetPrivateProfileInt would
-// read a word as 0, and "2x" as 2.)
-ButtonRole ReadRole(const InputRow& row)
+// absent key, gives the input or gesture its default role.
+// (GetPrivateProfileInt would read a word as 0, and "2x" as 2.)
+ButtonRole ReadRole(const Section& section, const wchar_t* key, ButtonRole absent)
 {
     wchar_t text[valueUnits];
-    ButtonRole absent = row.defaultRole;
-    if (!ReadText(buttonsSection, row.roleKey, text)) return absent;
+    if (!ReadText(section, key, text)) return absent;
     wchar_t* end = NULL;
     long role = wcstol(text, &end, 10);
     if (end == text || *end != L'\0' || role < 0 || role >= roleCount) return absent;
@@ -307,19 +350,45 @@ ButtonRole ReadRole(const InputRow& row)
 }
 
 // Keys that do not read are no keys.
-KeyChord ReadKeys(const InputRow& row)
+KeyChord ReadKeys(const Section& section, const wchar_t* key)
 {
     wchar_t text[valueUnits];
     KeyChord keys = noKeys;
-    if (ReadText(buttonsSection, row.keysKey, text)) ReadKeyChord(text, keys);
+    if (ReadText(section, key, text)) ReadKeyChord(text, keys);
     return keys;
 }
 
 // On only for 1; off, the default, for anything else.
-bool ReadRepeat()
+bool ReadFlag(const Section& section, const wchar_t* key)
 {
     wchar_t text[valueUnits];
-    return ReadText(buttonsSection, repeatKey, text) && lstrcmpW(text, L"1") == 0;
+    return ReadText(section, key, text) && lstrcmpW(text, L"1") == 0;
+}
+
+void ReadMainSection(PluginSettings& settings)
+{
+    for (int key = 0; key < mainKeyCount; ++key) {
+        MainKey mainKey = MainKeyAt(key);
+        SetMainValue(settings, mainKey, ReadNumber(mainKey, MainValue(defaultSettings, mainKey)));
+    }
+}
+
+void ReadButtonsSection(ButtonRoles& roles)
+{
+    for (const InputRow& row : inputRows) {
+        roles.of[row.input] = ReadRole(buttonsSection, row.roleKey, row.defaultRole);
+        roles.keys[row.input] = ReadKeys(buttonsSection, row.keysKey);
+    }
+    roles.repeat = ReadFlag(buttonsSection, repeatKey);
+}
+
+void ReadGesturesSection(GestureRoles& roles)
+{
+    roles.enabled = ReadFlag(gesturesSection, gesturesOnKey);
+    for (const GestureRow& row : gestureRows) {
+        roles.of[row.gesture] = ReadRole(gesturesSection, row.strokes, row.defaultRole);
+        roles.keys[row.gesture] = ReadKeys(gesturesSection, row.keysKey);
+    }
 }
 
 // Opens the file for the reads, which then hold it open, sharing reads and
@@ -338,45 +407,102 @@ DWORD OpenForReading(HANDLE& file)
 // Reads the sections given (a null one is not read), each value taking its
 // default when absent. False, with nothing read, when the file is there but
 // stays locked or is refused.
-bool ReadSettingsFile(PluginSettings* settings, ButtonRoles* roles)
+bool ReadSettingsFile(PluginSettings* settings, ButtonRoles* roles, GestureRoles* gestures)
 {
     HANDLE file = INVALID_HANDLE_VALUE;
     if (RetryWhileLocked([&] { return OpenForReading(file); }) != ERROR_SUCCESS) return false;
-    for (int key = 0; settings && key < mainKeyCount; ++key) {
-        MainKey mainKey = MainKeyAt(key);
-        SetMainValue(*settings, mainKey, ReadNumber(mainKey, MainValue(defaultSettings, mainKey)));
-    }
-    if (roles) {
-        for (const InputRow& row : inputRows) {
-            roles->of[row.input] = ReadRole(row);
-            roles->keys[row.input] = ReadKeys(row);
-        }
-        roles->repeat = ReadRepeat();
-    }
+    if (settings) ReadMainSection(*settings);
+    if (roles) ReadButtonsSection(*roles);
+    if (gestures) ReadGesturesSection(*gestures);
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
     return true;
 }
 
-// Reads the sections not yet read, if any; the values in memory stay as
-// they are if the file still cannot be read. What the user chose and could
-// not be written yet stays the user's.
-void ReadUnreadSections(bool mainToo)
+// What storing and reading the values of a section need to know of them:
+// where they live in memory, whether they came from the file, how two sets
+// of them differ and lie over each other, and their section.
+template <typename Values>
+struct StoredValues;
+
+template <>
+struct StoredValues<PluginSettings> {
+    static PluginSettings& InMemory() { return pluginSettings; }
+    static bool& CameFromTheFile() { return settingsLoaded; }
+    static Section& InTheFile() { return mainSection; }
+    static unsigned Different(const PluginSettings& one, const PluginSettings& other)
+    {
+        return DifferentMainKeys(one, other);
+    }
+    static void Lay(PluginSettings& onto, const PluginSettings& from, unsigned keys)
+    {
+        LayMainKeys(onto, from, keys);
+    }
+};
+
+template <>
+struct StoredValues<ButtonRoles> {
+    static ButtonRoles& InMemory() { return buttonRoles; }
+    static bool& CameFromTheFile() { return buttonRolesLoaded; }
+    static Section& InTheFile() { return buttonsSection; }
+    static unsigned Different(const ButtonRoles& one, const ButtonRoles& other)
+    {
+        return DifferentRoleKeys(one, other, buttonKeys);
+    }
+    static void Lay(ButtonRoles& onto, const ButtonRoles& from, unsigned keys)
+    {
+        LayRoleKeys(onto, from, keys, buttonKeys);
+    }
+};
+
+template <>
+struct StoredValues<GestureRoles> {
+    static GestureRoles& InMemory() { return gestureRoles; }
+    static bool& CameFromTheFile() { return gestureRolesLoaded; }
+    static Section& InTheFile() { return gesturesSection; }
+    static unsigned Different(const GestureRoles& one, const GestureRoles& other)
+    {
+        return DifferentRoleKeys(one, other, gestureKeys);
+    }
+    static void Lay(GestureRoles& onto, const GestureRoles& from, unsigned keys)
+    {
+        LayRoleKeys(onto, from, keys, gestureKeys);
+    }
+};
+
+// Whether the section is to be read: asked for, and not yet from the file.
+template <typename Values>
+bool Unread(bool wanted)
 {
+    return wanted && !StoredValues<Values>::CameFromTheFile();
+}
+
+// Takes the values read from the file, with what the user chose and could
+// not be written yet laid over them.
+template <typename Values>
+void TakeRead(Values read)
+{
+    using Stored = StoredValues<Values>;
+    Stored::Lay(read, Stored::InMemory(), Stored::InTheFile().unsaved);
+    Stored::InMemory() = read;
+    Stored::CameFromTheFile() = true;
+}
+
+// Reads the sections asked for that were not yet read, if any; the values
+// in memory stay as they are if the file still cannot be read.
+void ReadUnreadSections(bool main, bool buttons, bool gestures)
+{
+    main = Unread<PluginSettings>(main);
+    buttons = Unread<ButtonRoles>(buttons);
+    gestures = Unread<GestureRoles>(gestures);
+    if (!main && !buttons && !gestures) return;
     PluginSettings settings = pluginSettings;
     ButtonRoles roles = buttonRoles;
-    bool readMain = mainToo && !settingsLoaded;
-    if (!readMain && buttonRolesLoaded) return;
-    if (!ReadSettingsFile(readMain ? &settings : NULL, buttonRolesLoaded ? NULL : &roles)) return;
-    if (readMain) {
-        LayMainKeys(settings, pluginSettings, mainSection.unsaved);
-        pluginSettings = settings;
-        settingsLoaded = true;
-    }
-    if (!buttonRolesLoaded) {
-        LayButtonKeys(roles, buttonRoles, buttonsSection.unsaved);
-        buttonRoles = roles;
-        buttonRolesLoaded = true;
-    }
+    GestureRoles drawn = gestureRoles;
+    if (!ReadSettingsFile(main ? &settings : NULL, buttons ? &roles : NULL, gestures ? &drawn : NULL))
+        return;
+    if (main) TakeRead(settings);
+    if (buttons) TakeRead(roles);
+    if (gestures) TakeRead(drawn);
 }
 
 }  // namespace
@@ -408,82 +534,50 @@ void LoadSettings()
     // A file that is there but could not be read is not written over with
     // settings it never held: the defaults hold for the session, and the
     // exit writes nothing.
-    settingsLoaded = buttonRolesLoaded = ReadSettingsFile(&pluginSettings, &buttonRoles);
-    if (settingsLoaded) return;
+    bool read = ReadSettingsFile(&pluginSettings, &buttonRoles, &gestureRoles);
+    settingsLoaded = buttonRolesLoaded = gestureRolesLoaded = read;
+    if (read) return;
     pluginSettings = defaultSettings;
     buttonRoles = defaultButtonRoles;
+    gestureRoles = defaultGestureRoles;
 }
 
 void LoadSettingsIfUnread()
 {
-    ReadUnreadSections(true);
+    ReadUnreadSections(true, true, true);
 }
 
 void LoadButtonRolesIfUnread()
 {
-    ReadUnreadSections(false);
+    ReadUnreadSections(false, true, false);
+}
+
+void LoadGestureRolesIfUnread()
+{
+    ReadUnreadSections(false, false, true);
 }
 
 WriteOutcome SaveSettings()
 {
-    return Write(AllKeys(mainSection), 0);
+    return Write(mainSection, AllKeys(mainSection));
 }
 
 WriteOutcome SaveButtonRoles()
 {
-    return Write(0, AllKeys(buttonsSection));
+    return Write(buttonsSection, AllKeys(buttonsSection));
+}
+
+WriteOutcome SaveGestureRoles()
+{
+    return Write(gesturesSection, AllKeys(gesturesSection));
 }
 
 void SaveSettingsAtExit()
 {
     // Settings never read are not written over the user's file; what the
     // user chose and could not be written yet is.
-    Write(settingsLoaded ? AllKeys(mainSection) : 0, 0);
+    Write(mainSection, settingsLoaded ? AllKeys(mainSection) : 0);
 }
-
-namespace {
-
-// What storing a dialog's choice needs to know of the values of a section:
-// where they live in memory, whether they came from the file, how two sets
-// of them differ and lie over each other, and how they are read and written.
-template <typename Values>
-struct StoredValues;
-
-template <>
-struct StoredValues<PluginSettings> {
-    static PluginSettings& InMemory() { return pluginSettings; }
-    static bool CameFromTheFile() { return settingsLoaded; }
-    static void ReadIfUnread() { LoadSettingsIfUnread(); }
-    static unsigned Different(const PluginSettings& one, const PluginSettings& other)
-    {
-        return DifferentMainKeys(one, other);
-    }
-    static void Lay(PluginSettings& onto, const PluginSettings& from, unsigned keys)
-    {
-        LayMainKeys(onto, from, keys);
-    }
-    static unsigned AllOfTheKeys() { return AllKeys(mainSection); }
-    static WriteOutcome WriteKeys(unsigned keys) { return Write(keys, 0); }
-};
-
-template <>
-struct StoredValues<ButtonRoles> {
-    static ButtonRoles& InMemory() { return buttonRoles; }
-    static bool CameFromTheFile() { return buttonRolesLoaded; }
-    static void ReadIfUnread() { LoadButtonRolesIfUnread(); }
-    static unsigned Different(const ButtonRoles& one, const ButtonRoles& other)
-    {
-        return DifferentButtonKeys(one, other);
-    }
-    static void Lay(ButtonRoles& onto, const ButtonRoles& from, unsigned keys)
-    {
-        LayButtonKeys(onto, from, keys);
-    }
-    static unsigned AllOfTheKeys() { return AllKeys(buttonsSection); }
-    static WriteOutcome WriteKeys(unsigned keys) { return Write(0, keys); }
-};
-
-}  // namespace
 
 // The values of a dialog that the user did not change stay as they are in
 // memory: the file's, when they were read after the dialog opened.
@@ -492,10 +586,13 @@ WriteOutcome StoreChosen(const Values& chosen, const Values& shown)
 {
     using Stored = StoredValues<Values>;
     unsigned changed = Stored::Different(chosen, shown);
-    Stored::ReadIfUnread();
+    ReadUnreadSections(std::is_same_v<Values, PluginSettings>, std::is_same_v<Values, ButtonRoles>,
+                       std::is_same_v<Values, GestureRoles>);
     Stored::Lay(Stored::InMemory(), chosen, changed);
-    return Stored::WriteKeys(Stored::CameFromTheFile() ? Stored::AllOfTheKeys() : changed);
+    Section& section = Stored::InTheFile();
+    return Write(section, Stored::CameFromTheFile() ? AllKeys(section) : changed);
 }
 
 template WriteOutcome StoreChosen(const PluginSettings& chosen, const PluginSettings& shown);
 template WriteOutcome StoreChosen(const ButtonRoles& chosen, const ButtonRoles& shown);
+template WriteOutcome StoreChosen(const GestureRoles& chosen, const GestureRoles& shown);

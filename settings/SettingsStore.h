@@ -1,10 +1,12 @@
 // The settings file: bkPalvenor.ini beside the plug-in module, section
-// "main" for the four settings and "buttons" for the roles, the keys and the
-// repeat of the mouse's native inputs, read and written through the
-// platform's private-profile functions.
+// "main" for the four settings, "buttons" for the roles, the keys and the
+// repeat of the mouse's native inputs, and "gestures" for whether the right
+// button draws gestures and each gesture's role and keys, read and written
+// through the platform's private-profile functions.
 #pragma once
 
 #include "settings/ButtonRoles.h"
+#include "settings/GestureRoles.h"
 #include "settings/PluginSettings.h"
 
 #include <windows.h>
@@ -16,19 +18,19 @@
 // the Windows folder.
 extern wchar_t SettingsPath[MAX_PATH];
 
-// Whether the four settings, and the buttons' roles, came from the file (or
-// there was no file to read), so that values never read are never written
-// over the user's file.
+// Whether the four settings, the buttons' roles and the gestures came from
+// the file (or there was no file to read), so that values never read are
+// never written over the user's file.
 extern bool settingsLoaded;
 extern bool buttonRolesLoaded;
+extern bool gestureRolesLoaded;
 
 // Derives the path from the module's own: its last '.' onward becomes ".ini",
 // or ".ini" is appended when there is no '.'.
 void SetSettingsPathFromModule(HINSTANCE module);
 
-// Fills the settings and the buttons' roles from the file; absent values
-// take their defaults. A
-// file that is locked is waited for up to half a second; if it stays locked
+// Fills the settings, the buttons' roles and the gestures from the file;
+// absent values take their defaults. A file that is locked is waited for up to half a second; if it stays locked
 // or is refused, the defaults hold for this session and settingsLoaded
 // stays false.
 void LoadSettings();
@@ -38,29 +40,33 @@ void LoadSettings();
 // read); if it still cannot be read, they stay as they are. Values the user
 // chose that could not be written yet stay as the user chose them.
 void LoadSettingsIfUnread();
-// The same for the buttons' roles alone; the four settings stay as they are.
+// The same for the buttons' roles alone, or the gestures alone; the other
+// sections stay as they are.
 void LoadButtonRolesIfUnread();
+void LoadGestureRolesIfUnread();
 
 // What became of a write: done, or refused by the platform for another
 // reason than a lock (a read-only file, a folder the user may not write),
 // for one key at least.
 enum WriteOutcome { writeDone, writeRefused };
 
-// Writes all four settings, and leaves the buttons' roles in the file as
-// they are. A lock is waited out as the read waits it out. Values of either
+// Writes all four settings, and leaves the other sections in the file as
+// they are. A lock is waited out as the read waits it out. Values of any
 // section whose write met a lock to the end, or was refused, are written
 // again with every write, until one succeeds, and at the exit.
 WriteOutcome SaveSettings();
 
-// Writes the buttons' section, all eleven keys, as SaveSettings writes its.
+// Writes the buttons' section, all eleven keys, or the gestures' section,
+// all seventeen, as SaveSettings writes its.
 WriteOutcome SaveButtonRoles();
+WriteOutcome SaveGestureRoles();
 
 // What the exit writes: the four settings if they came from the file, and
 // whatever could not be written before.
 void SaveSettingsAtExit();
 
 // Stores and writes what the user chose in a dialog that showed the values
-// given, the four settings or the buttons' roles. When those had not come
+// given, the four settings, the buttons' roles or the gestures. When those had not come
 // from the file, its section is read once more and only the values that the
 // user changed are laid over it; if it still cannot be read, only those are
 // written.

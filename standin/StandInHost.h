@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <vector>
 
 // Builds leave out services with STANDIN_WITHOUT_CONNECT,
 // STANDIN_WITHOUT_SETSTATUS or STANDIN_WITHOUT_NEXTUNREAD to play older or
@@ -50,6 +51,23 @@ int StandInSelectionCount();
 void StandInSelectMessage(int index);
 // Adds the message to a report-view list's selection, as a Ctrl+click does.
 void StandInAddToSelection(int index);
+
+// What the mail list got of the mouse's buttons since the last reset, in
+// order: its presses, double clicks and releases of the left and right
+// buttons, at the point in the list's client area, and WM_CONTEXTMENU, at
+// the point on the screen that came with it.
+struct ListMouseMessage {
+    UINT message;
+    POINT point;
+};
+std::vector<ListMouseMessage> StandInListMouseMessages();
+// The context menus that the main window opened for the list (one for each
+// WM_CONTEXTMENU the list passed on, as a mail client opens one) and the
+// drags with the right button that the list told of (LVN_BEGINRDRAG), since
+// the last reset. The menu is a real one, open until it is closed.
+int StandInContextMenusOpened();
+POINT StandInLastContextMenuPoint();
+int StandInRightDragsStarted();
 
 // The mailbox behind the list: every message starts read. Selecting a message
 // shows it in the preview and marks it read.

@@ -26,6 +26,7 @@ void StandInResetRecords()
     getVersionCalls = 0;
     nextUnreadCalls = 0;
     lastNextUnreadCall = NextUnreadCall{};
+    ResetListMouseRecords();
 }
 
 #define SERVICE extern "C" __declspec(dllexport)

@@ -91,6 +91,7 @@ LRESULT OnNotify(NMHDR& header)
 {
     if (header.idFrom != mailListId) return 0;
     if (header.code == NM_CUSTOMDRAW) return DrawMessage(reinterpret_cast<NMLVCUSTOMDRAW&>(header));
+    if (header.code == LVN_BEGINRDRAG) RecordRightDrag();
     // The item that gains the focus is named here: the list may not count
     // it as focused until the notification has returned.
     if (header.code == LVN_ITEMCHANGED) {
@@ -175,6 +176,7 @@ LRESULT CALLBACK MailListSubclass(HWND list, UINT message, WPARAM wParam, LPARAM
     if (message == WM_KEYDOWN) RunClientCodeAt(ClientCode::listKey);
     if (message == WM_KILLFOCUS) RunClientCodeAt(ClientCode::listFocusLost);
     if (message == WM_NCHITTEST) RunClientCodeAt(ClientCode::listHitTest);
+    RecordListMouseMessage(list, message, lParam);
     return DefSubclassProc(list, message, wParam, lParam);
 }
 
@@ -189,6 +191,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_NOTIFY:
         return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
+    case WM_CONTEXTMENU:
+        if (reinterpret_cast<HWND>(wParam) != mailList) break;
+        OpenListContextMenu(window, lParam);
+        return 0;
     case WM_COMMAND:
         OnCommand(wParam);
         return 0;

@@ -12,3 +12,9 @@ void RunClientCodeAt(ClientCode place);
 // in the chain. Removing them forgets every action still waiting.
 void InstallClientHooks();
 void RemoveClientHooks();
+
+// The records of the list's mouse messages, its context menus and its drags.
+void RecordListMouseMessage(HWND list, UINT message, LPARAM lParam);
+void OpenListContextMenu(HWND owner, LPARAM screenPoint);
+void RecordRightDrag();
+void ResetListMouseRecords();

@@ -7,23 +7,26 @@
 
 namespace {
 
-TEST_F(ButtonsDialogTest, TheSetupsSystemMenuEndsWithASeparatorAndTheItem)
+TEST_F(ButtonsDialogTest, TheSetupsSystemMenuEndsWithASeparatorAndTheTwoItems)
 {
     StartWith({"1", "0", "0", "0"});
     ASSERT_NE(OpenSetup(), nullptr);
     HMENU menu = GetSystemMenu(dialog, FALSE);
     int count = GetMenuItemCount(menu);
-    ASSERT_GE(count, 2);
+    ASSERT_GE(count, 3);
 
     MENUITEMINFOW separator = {};
     separator.cbSize = sizeof separator;
     separator.fMask = MIIM_FTYPE;
-    ASSERT_TRUE(GetMenuItemInfoW(menu, static_cast<UINT>(count - 2), TRUE, &separator));
+    ASSERT_TRUE(GetMenuItemInfoW(menu, static_cast<UINT>(count - 3), TRUE, &separator));
     EXPECT_TRUE(separator.fType & MFT_SEPARATOR);
-    EXPECT_EQ(GetMenuItemID(menu, count - 1), static_cast<UINT>(mouseButtonsCommand));
+    EXPECT_EQ(GetMenuItemID(menu, count - 2), static_cast<UINT>(mouseButtonsCommand));
+    EXPECT_EQ(GetMenuItemID(menu, count - 1), 0x0110u);
     wchar_t text[64] = L"";
-    GetMenuStringW(menu, static_cast<UINT>(count - 1), text, 64, MF_BYPOSITION);
+    GetMenuStringW(menu, static_cast<UINT>(count - 2), text, 64, MF_BYPOSITION);
     EXPECT_EQ(std::wstring(text), japaneseButtonsTexts.menuItem);
+    GetMenuStringW(menu, static_cast<UINT>(count - 1), text, 64, MF_BYPOSITION);
+    EXPECT_EQ(std::wstring(text), L"マウス ジェスチャー(&G)...");
 }
 
 TEST_F(ButtonsDialogTest, OpensOverTheDisabledSetupWithTheRolesInMemoryAndOneAtATime)

@@ -253,6 +253,15 @@ void MoveCursorOver(HWND window)
     }, 1000);
 }
 
+void SendMouseEventsAt(const std::vector<std::pair<POINT, DWORD>>& events)
+{
+    std::vector<INPUT> inputs;
+    for (const auto& [point, flags] : events) inputs.push_back(MouseInputAt(point, flags));
+    Send(inputs);
+    cursorPlaced = true;
+    placedCursor = events.back().first;
+}
+
 void SendMiddleClicks(int count)
 {
     std::vector<INPUT> inputs;

@@ -6,8 +6,10 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Message loop ----------------------------------------------------------------
@@ -59,6 +61,9 @@ void SendSideClick(WORD button);
 // Tilts the wheel once: a negative delta to the left, a positive one to the
 // right (WHEEL_DELTA is one notch).
 void SendTilt(int delta);
+// Mouse events at points of the screen, in one batch: each moves the cursor
+// there, with the button flags given (none for a move alone).
+void SendMouseEventsAt(const std::vector<std::pair<POINT, DWORD>>& events);
 // Clicks the left button over the centre of the window, as a user would, and
 // waits until the window has taken the release.
 void ClickOn(HWND window);

@@ -1,4 +1,4 @@
-#include "dialogs/DialogTemplate.h"
+#include "resources/DialogTemplate.h"
 
 #include "resources/DisplayLanguage.h"
 

@@ -1,0 +1,121 @@
+#include "navigation/GestureLabel.h"
+
+#include "host/ThisModule.h"
+#include "resources/DialogTemplate.h"
+#include "resources/DisplayLanguage.h"
+#include "resources/resource.h"
+#include "settings/GestureRoles.h"
+
+namespace {
+
+// Room for the arrows, the role's name and the keys' name.
+const int labelTextUnits = 128;
+
+// What the gesture will do, as the dialogs name its role; the keys too for
+// pressing keys, and "Nothing" for a path that is no gesture.
+void DescribeRole(const GestureStrokes& path, wchar_t (&text)[labelTextUnits])
+{
+    Gesture gesture = DrawnGesture(path);
+    ButtonRole role = gesture == gestureCount ? roleNothing : gestureRoles.of[gesture];
+    const RoleRow& row = roleRows[role];
+    lstrcpyW(text, InDisplayLanguage(row.japanese, row.english));
+    if (role != rolePressKeys) return;
+    wchar_t keys[keyChordNameUnits];
+    NameKeyChord(gestureRoles.keys[gesture], keys);
+    if (!keys[0]) return;
+    lstrcatW(text, L": ");
+    lstrcatW(text, keys);
+}
+
+void LabelText(const GestureStrokes& path, wchar_t (&text)[labelTextUnits])
+{
+    wchar_t arrows[maxStrokes + 1];
+    wchar_t role[labelTextUnits];
+    StrokeArrows(path, arrows);
+    DescribeRole(path, role);
+    wsprintfW(text, arrows[0] ? L"%s %s" : L"%s%s", arrows, role);
+}
+
+// How wide the text is in the label's font: where a blank after it starts in
+// the label's edit control, which measures with that font (the module
+// draws nothing itself). The control is made wide enough first.
+int TextWidth(HWND edit, const wchar_t* text)
+{
+    wchar_t measured[labelTextUnits + 1];
+    wsprintfW(measured, L"%s ", text);
+    SetWindowPos(edit, NULL, 0, 0, 4000, 100, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    SetWindowTextW(edit, measured);
+    LRESULT place = SendMessageW(edit, EM_POSFROMCHAR, static_cast<WPARAM>(lstrlenW(text)), 0);
+    return place == -1 ? 0 : static_cast<short>(LOWORD(place));
+}
+
+// Dialog units of the label's font, in pixels.
+RECT InPixels(HWND label, int width, int height)
+{
+    RECT rect = {0, 0, width, height};
+    MapDialogRect(label, &rect);
+    return rect;
+}
+
+// Below and to the right of the cursor, as a tooltip is, inside the
+// monitor's work area.
+POINT LabelPlace(POINT cursor, SIZE size, UINT dpi)
+{
+    POINT place = {cursor.x + MulDiv(16, static_cast<int>(dpi), 96),
+                   cursor.y + MulDiv(20, static_cast<int>(dpi), 96)};
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST), &monitor)) return place;
+    const RECT& work = monitor.rcWork;
+    if (place.x + size.cx > work.right) place.x = work.right - size.cx;
+    if (place.y + size.cy > work.bottom) place.y = cursor.y - size.cy - MulDiv(4, static_cast<int>(dpi), 96);
+    if (place.x < work.left) place.x = work.left;
+    if (place.y < work.top) place.y = work.top;
+    return place;
+}
+
+}  // namespace
+
+HWND OpenGestureLabel(HWND owner)
+{
+    HINSTANCE module = ThisModule();
+    const DLGTEMPLATE* labelTemplate = DialogTemplate(module, IDD_GESTURE_LABEL);
+    if (!labelTemplate || !owner) return NULL;
+    // No dialog procedure: the platform's own runs alone.
+    HWND label = CreateDialogIndirectParamW(module, labelTemplate, owner, NULL, 0);
+    // A layered window shows only once its look is set; drawn opaque.
+    if (label) SetLayeredWindowAttributes(label, 0, 255, LWA_ALPHA);
+    return label;
+}
+
+void ShowGestureLabel(HWND label, const GestureStrokes& path, POINT cursor, UINT dpi)
+{
+    if (!label) return;
+    HWND owner = GetWindow(label, GW_OWNER);
+    if (GetForegroundWindow() != owner) {
+        ShowWindow(label, SW_HIDE);
+        return;
+    }
+    wchar_t text[labelTextUnits];
+    LabelText(path, text);
+    HWND edit = GetDlgItem(label, IDC_GESTURE_LABEL_TEXT);
+    RECT margin = InPixels(label, 4, 3);
+    RECT line = InPixels(label, 0, 8);
+    int width = TextWidth(edit, text) + 2;
+    SetWindowTextW(edit, text);
+    SetWindowTextW(label, text);
+    SetWindowPos(edit, NULL, margin.right, margin.bottom, width, line.bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // The label's frame is a border of one pixel each side.
+    SIZE size = {width + 2 * margin.right + 2, line.bottom + 2 * margin.bottom + 2};
+    POINT place = LabelPlace(cursor, size, dpi);
+    SetWindowPos(label, HWND_TOP, place.x, place.y, size.cx, size.cy,
+                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void CloseGestureLabel(HWND& label)
+{
+    if (!label) return;
+    DestroyWindow(label);
+    label = NULL;
+}

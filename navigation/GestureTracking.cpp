@@ -1,0 +1,242 @@
+#include "navigation/GestureTracking.h"
+
+#include "host/ModuleHold.h"
+#include "navigation/GestureLabel.h"
+#include "navigation/GestureStrokes.h"
+#include "navigation/HostWindows.h"
+#include "navigation/MonitorDpi.h"
+#include "navigation/RoleActions.h"
+
+RightButton rightButton;
+
+namespace {
+
+// Marks the input the plug-in replays (SendInput's dwExtraInfo), so that its
+// own hook lets it through.
+const ULONG_PTR replayedInputMark = 0x50564C42;  // "BLVP"
+
+// A press held still this long is a drag, and the client's.
+const UINT dragMs = 300;
+// A gesture still held this long is given up.
+const UINT giveUpMs = 5000;
+
+GestureStrokes path;
+UINT pathDpi;
+HWND pressWindow;  // the window of the client that the press was for
+// The label, which also holds the capture while the path is drawn, so that
+// the path may leave the main window.
+HWND label;
+UINT_PTR drawingTimer;  // 0 while none runs
+bool dragTimePassed;
+// Whether the press given back is a click, whose release follows it; and
+// whether it has been sent a second time.
+bool givingBackClick;
+bool givenBackTwice;
+
+bool IsReplayed(const MOUSEHOOKSTRUCT& mouse)
+{
+    return mouse.dwExtraInfo == replayedInputMark;
+}
+
+bool IsPress(WPARAM message, UINT down, UINT doubleClick)
+{
+    return message == down || message == doubleClick;
+}
+
+// Sends a button event of the plug-in's own: at the press point, or where
+// the cursor is.
+void Replay(DWORD flags, bool atThePress)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    input.mi.dwExtraInfo = replayedInputMark;
+    if (atThePress) {
+        // Absolute coordinates run from 0 to 65535 over the virtual screen.
+        int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+        int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+        input.mi.dx = MulDiv(path.press.x - left, 65536, width) + 1;
+        input.mi.dy = MulDiv(path.press.y - top, 65536, height) + 1;
+        input.mi.dwFlags |= MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    }
+    SendInput(1, &input, sizeof input);
+}
+
+void StopTimer()
+{
+    if (!drawingTimer) return;
+    KillTimer(NULL, drawingTimer);
+    drawingTimer = 0;
+}
+
+// Leaves the path: no timer, no capture, no label.
+void StopFollowing()
+{
+    StopTimer();
+    if (label && GetCapture() == label) ReleaseCapture();
+    CloseGestureLabel(label);
+}
+
+void Cancel()
+{
+    StopFollowing();
+    rightButton = RightButton::cancelled;
+}
+
+// The held-back press goes to the client, where it was pressed.
+void GiveBackPress(bool click)
+{
+    StopFollowing();
+    rightButton = RightButton::givingBack;
+    givingBackClick = click;
+    givenBackTwice = false;
+    Replay(MOUSEEVENTF_RIGHTDOWN, true);
+}
+
+}  // namespace
+
+// Defined in assembly below.
+extern "C" VOID CALLBACK DrawingTimerProc(HWND, UINT, UINT_PTR timer, DWORD);
+
+namespace {
+
+bool StartDrawing(const MOUSEHOOKSTRUCT& mouse)
+{
+    StopFollowing();
+    rightButton = RightButton::untouched;
+    if (!gestureRoles.enabled || TargetOfMouseMessage(mouse.hwnd) != mainWindowInFront) return false;
+    pathDpi = DpiAt(mouse.pt);
+    BeginStrokes(path, mouse.pt, pathDpi);
+    pressWindow = mouse.hwnd;
+    label = OpenGestureLabel(GetAncestor(mouse.hwnd, GA_ROOT));
+    if (label) SetCapture(label);
+    dragTimePassed = false;
+    drawingTimer = SetTimer(NULL, 0, dragMs, DrawingTimerProc);
+    rightButton = RightButton::drawing;
+    return true;
+}
+
+void Follow(POINT cursor)
+{
+    FollowCursor(path, cursor);
+    if (path.started) ShowGestureLabel(label, path, cursor, pathDpi);
+}
+
+// A release within the start distance is a click; any other ends a
+// gesture, known or not, which acts as a press in its role would.
+void FinishDrawing(POINT cursor)
+{
+    FollowCursor(path, cursor);
+    if (!path.started) {
+        GiveBackPress(true);
+        return;
+    }
+    StopFollowing();
+    rightButton = RightButton::untouched;
+    Gesture gesture = DrawnGesture(path);
+    if (gesture != gestureCount) PerformGesture(gesture, TargetOfMouseMessage(pressWindow));
+}
+
+// The platform counts the held-back press for the double click before the
+// hooks see it, so the press given back may come as a double click: that
+// one is swallowed, which ends the count, and the press is sent again. The
+// release of a click follows the fresh press.
+bool TakeReplayedPress(WPARAM message)
+{
+    if (message == WM_RBUTTONDBLCLK && !givenBackTwice) {
+        givenBackTwice = true;
+        Replay(MOUSEEVENTF_RIGHTDOWN, true);
+        return true;
+    }
+    rightButton = givingBackClick ? RightButton::untouched : RightButton::clients;
+    if (givingBackClick) Replay(MOUSEEVENTF_RIGHTUP, false);
+    return false;
+}
+
+bool TakeRelease(const MOUSEHOOKSTRUCT& mouse)
+{
+    RightButton was = rightButton;
+    if (was == RightButton::drawing) {
+        FinishDrawing(mouse.pt);
+        return true;
+    }
+    rightButton = RightButton::untouched;
+    return was == RightButton::cancelled;
+}
+
+// A left press while drawing gives the gesture up, and goes to the window
+// under the cursor (not to the label, which holds the capture).
+bool TakeLeftPress()
+{
+    if (!IsDrawingGesture()) return false;
+    Cancel();
+    Replay(MOUSEEVENTF_LEFTDOWN, false);
+    return true;
+}
+
+}  // namespace
+
+// The first tick, at the drag time: a press held still is given back to the
+// client as a drag; the next, at the end of the time a gesture may take,
+// gives it up.
+ENTRY_BODY VOID CALLBACK TickWhileDrawing(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (timer != drawingTimer) return;
+    HoldModuleWhileHandling();
+    if (!IsDrawingGesture()) {
+        StopTimer();
+        return;
+    }
+    if (dragTimePassed) {
+        Cancel();
+        return;
+    }
+    dragTimePassed = true;
+    // A button already up has its release on the way: that one decides.
+    if (!path.started && GetAsyncKeyState(VK_RBUTTON) < 0) {
+        GiveBackPress(false);
+        return;
+    }
+    if (!SetTimer(NULL, drawingTimer, giveUpMs - dragMs, DrawingTimerProc)) Cancel();
+}
+
+// The label, the capture and the replayed input reach the client's code:
+// the timer's procedure is an entry point too. The platform ignores what it
+// returns.
+ENTRY_RELEASING_HELD_MODULE(DrawingTimerProc, TickWhileDrawing, 16, ENTRY_RESULT_ZERO);
+
+bool ClaimGestureInput(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
+{
+    if (IsReplayed(mouse)) {
+        bool press = IsPress(message, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK);
+        return press && rightButton == RightButton::givingBack && TakeReplayedPress(message);
+    }
+    switch (message) {
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+        return StartDrawing(mouse);
+    case WM_RBUTTONUP:
+        return TakeRelease(mouse);
+    case WM_MOUSEMOVE:
+        if (IsDrawingGesture()) Follow(mouse.pt);
+        return false;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        return TakeLeftPress();
+    default:
+        return false;
+    }
+}
+
+bool CancelGestureWithEsc()
+{
+    if (!IsDrawingGesture()) return false;
+    Cancel();
+    return true;
+}
+
+void StopDrawingGestures()
+{
+    StopFollowing();
+    rightButton = RightButton::untouched;
+}

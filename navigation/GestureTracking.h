@@ -1,0 +1,40 @@
+// Gestures drawn with the right button over the client's main window: the
+// press is held back while the path is followed; at the release, a gesture
+// acts out its role and the client gets nothing of it, while a click
+// without a gesture, or a press held still (a drag), is given back to the
+// client as if the plug-in were not there.
+#pragma once
+
+#include <windows.h>
+
+// Where the right button is, for the plug-in: its own only while drawing.
+enum class RightButton {
+    untouched,    // the client's, or not pressed
+    drawing,      // pressed over the main window: the press held back, the path followed
+    givingBack,   // the held-back press being replayed to the client
+    clients,      // given back (a drag): the client's until its release
+    cancelled,    // a gesture given up: its release is swallowed too
+};
+extern RightButton rightButton;
+
+// Whether the mouse hook looks at a message of the right button, and at
+// moves and left presses: quick, for every input of the thread.
+inline bool WatchesRightButton(bool gesturesOn)
+{
+    return gesturesOn || rightButton != RightButton::untouched;
+}
+inline bool IsDrawingGesture()
+{
+    return rightButton == RightButton::drawing;
+}
+
+// Whether the mouse message (one the hook watches) is the plug-in's, to be
+// kept from the client. Input the plug-in replays itself passes untouched.
+bool ClaimGestureInput(WPARAM message, const MOUSEHOOKSTRUCT& mouse);
+
+// Esc while drawing: the gesture ends with nothing done. True when it did.
+bool CancelGestureWithEsc();
+
+// Ends any drawing at once, leaving no capture, timer or window behind: at
+// the exit and at the unload.
+void StopDrawingGestures();

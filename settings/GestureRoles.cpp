@@ -1,0 +1,5 @@
+#include "settings/GestureRoles.h"
+
+#include "settings/SettingDefaults.h"
+
+GestureRoles gestureRoles = defaultGestureRoles;

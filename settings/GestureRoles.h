@@ -1,0 +1,84 @@
+// What each gesture drawn with the right button does: the same roles as the
+// mouse's native inputs have, with their keys, while gestures are on.
+#pragma once
+
+#include "resources/resource.h"
+#include "settings/ButtonRoles.h"
+#include "settings/KeyChord.h"
+
+#include <iterator>
+
+// The gestures the plug-in knows, in the order of the "Gestures" dialog and
+// of the settings file: one stroke, or two.
+enum Gesture {
+    gestureL,
+    gestureR,
+    gestureU,
+    gestureD,
+    gestureDL,
+    gestureDR,
+    gestureUL,
+    gestureUR,
+    gestureCount
+};
+
+// One row per gesture, in the order of Gesture: its strokes, which are also
+// its role's key in the settings file's [gestures] section, its keys' key,
+// its role by default, its arrows and words in the dialog, and the dialog's
+// label, drop-down list and key box for it.
+struct GestureRow {
+    Gesture gesture;
+    const wchar_t* strokes;  // L, R, U or D for each stroke
+    const wchar_t* keysKey;
+    ButtonRole defaultRole;
+    const wchar_t* arrows;
+    const wchar_t* japanese;
+    const wchar_t* english;
+    int labelId;
+    int roleListId;
+    int keyBoxId;
+};
+
+inline constexpr GestureRow gestureRows[] = {
+    {gestureL, L"L", L"L_keys", roleNothing, L"←", L"左", L"Left", IDC_LABEL_GESTURE_L,
+     IDC_ROLE_GESTURE_L, IDC_KEYS_GESTURE_L},
+    {gestureR, L"R", L"R_keys", roleNextUnread, L"→", L"右", L"Right", IDC_LABEL_GESTURE_R,
+     IDC_ROLE_GESTURE_R, IDC_KEYS_GESTURE_R},
+    {gestureU, L"U", L"U_keys", roleForwardButton, L"↑", L"上", L"Up", IDC_LABEL_GESTURE_U,
+     IDC_ROLE_GESTURE_U, IDC_KEYS_GESTURE_U},
+    {gestureD, L"D", L"D_keys", roleBackButton, L"↓", L"下", L"Down", IDC_LABEL_GESTURE_D,
+     IDC_ROLE_GESTURE_D, IDC_KEYS_GESTURE_D},
+    {gestureDL, L"DL", L"DL_keys", roleNothing, L"↓←", L"下、左", L"Down, left",
+     IDC_LABEL_GESTURE_DL, IDC_ROLE_GESTURE_DL, IDC_KEYS_GESTURE_DL},
+    {gestureDR, L"DR", L"DR_keys", roleNothing, L"↓→", L"下、右", L"Down, right",
+     IDC_LABEL_GESTURE_DR, IDC_ROLE_GESTURE_DR, IDC_KEYS_GESTURE_DR},
+    {gestureUL, L"UL", L"UL_keys", roleNothing, L"↑←", L"上、左", L"Up, left",
+     IDC_LABEL_GESTURE_UL, IDC_ROLE_GESTURE_UL, IDC_KEYS_GESTURE_UL},
+    {gestureUR, L"UR", L"UR_keys", roleNothing, L"↑→", L"上、右", L"Up, right",
+     IDC_LABEL_GESTURE_UR, IDC_ROLE_GESTURE_UR, IDC_KEYS_GESTURE_UR},
+};
+
+constexpr Gesture RowValue(const GestureRow& row) { return row.gesture; }
+
+static_assert(std::size(gestureRows) == gestureCount, "a row for each Gesture");
+static_assert(RowsInEnumOrder(gestureRows), "the gesture rows in the order of Gesture");
+
+struct GestureRoles {
+    // Whether the right button draws gestures at all; while off, it is
+    // never touched.
+    bool enabled;
+    ButtonRole of[gestureCount];  // indexed by Gesture
+    // The keys each gesture presses in rolePressKeys.
+    KeyChord keys[gestureCount];
+
+    bool operator==(const GestureRoles& other) const
+    {
+        for (int gesture = 0; gesture < gestureCount; ++gesture)
+            if (of[gesture] != other.of[gesture] || keys[gesture] != other.keys[gesture]) return false;
+        return enabled == other.enabled;
+    }
+    bool operator!=(const GestureRoles& other) const { return !(*this == other); }
+};
+
+// The gestures the mouse hook follows, read with the settings; off until then.
+extern GestureRoles gestureRoles;

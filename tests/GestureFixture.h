@@ -1,0 +1,193 @@
+// The built plug-in in a stand-in client whose main window is in front, with
+// gestures on in its settings file, and the right button driven by real
+// input: paths drawn as a user draws them, one move at a time, at the
+// display's DPI (every length below is at 96 DPI, and scaled).
+#pragma once
+
+#include "IniFile.h"
+#include "PluginCopy.h"
+#include "StandInClient.h"
+#include "StandInHost.h"
+#include "WinTest.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+// A move of the cursor, at 96 DPI, from where it is.
+struct Step {
+    int dx;
+    int dy;
+};
+
+class GestureTest : public testing::Test {
+protected:
+    static constexpr int firstSelection = 5;
+    static constexpr int pressedRow = 8;
+    static constexpr UINT playerTickMs = 10;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(ShowStandInClient(firstSelection));
+        dpi = static_cast<int>(GetDpiForSystem());
+        Set("main", "send_updown", "1");
+        Set("gestures", "enabled", "1");
+        // Keys that nothing else presses, one for each gesture that has no
+        // role of its own by default.
+        SetKeys("L", "F2");
+        SetKeys("DL", "F3");
+        SetKeys("DR", "F4");
+        SetKeys("UL", "F7");
+        SetKeys("UR", "F8");
+        // A menu that the client opens is closed as soon as it shows, as a
+        // user would close it, so that the test goes on.
+        menuCloser = SetTimer(NULL, 0, 20, CloseOpenMenus);
+        script.clear();
+        player = SetTimer(NULL, 0, playerTickMs, PlayNextBatch);
+    }
+
+    void TearDown() override
+    {
+        KillTimer(NULL, menuCloser);
+        KillTimer(NULL, player);
+        plugin.Unload();
+        StandInDestroyWindows();
+    }
+
+    void Set(const char* section, const char* key, const char* value)
+    {
+        WriteIniValue(plugin.IniPath(), section, key, value);
+    }
+    void SetKeys(const char* gesture, const char* keys)
+    {
+        Set("gestures", gesture, "4");
+        Set("gestures", (std::string(gesture) + "_keys").c_str(), keys);
+    }
+
+    void Start()
+    {
+        ASSERT_TRUE(plugin.Load());
+        ASSERT_EQ(plugin.OnStart(), 0);
+        StandInResetRecords();
+    }
+
+    int Px(int at96) const { return MulDiv(at96, dpi, 96); }
+
+    // The centre of a row of the mail list, on the screen.
+    static POINT RowPoint(int row)
+    {
+        RECT rect = {LVIR_BOUNDS, 0, 0, 0};
+        SendMessageA(StandInMailList(), LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                     reinterpret_cast<LPARAM>(&rect));
+        POINT point = {rect.left + 60, (rect.top + rect.bottom) / 2};
+        ClientToScreen(StandInMailList(), &point);
+        return point;
+    }
+
+    // The input is queued, then played from a timer, a batch at each tick,
+    // so that it goes on inside a modal loop too, as a user's hand does: the
+    // list's own wait for a drag, the client's context menu.
+    void PressAt(POINT point)
+    {
+        MoveCursorTo(point);
+        cursor = press = point;
+        Queue({{point, MOUSEEVENTF_RIGHTDOWN}});
+    }
+    // Each step in moves of a few pixels, each move in a batch of its own:
+    // moves sent in one batch arrive merged into one.
+    void MoveAlong(std::initializer_list<Step> steps)
+    {
+        for (const Step& step : steps) {
+            int parts = (std::max(abs(step.dx), abs(step.dy)) + 3) / 4;
+            POINT from = cursor;
+            for (int part = 1; part <= parts; ++part) {
+                cursor = {from.x + Px(step.dx * part / parts), from.y + Px(step.dy * part / parts)};
+                Queue({{cursor, 0}});
+            }
+        }
+    }
+    void Release() { Queue({{cursor, MOUSEEVENTF_RIGHTUP}}); }
+    // Nothing sent for about that long.
+    static void Pause(DWORD ms)
+    {
+        for (DWORD waited = 0; waited < ms; waited += playerTickMs) Queue({});
+    }
+
+    // The press over the fixture's row, the path, the release, all played.
+    void Draw(std::initializer_list<Step> steps)
+    {
+        PressAt(RowPoint(pressedRow));
+        MoveAlong(steps);
+        Release();
+        Play();
+        SendSentinel();
+    }
+
+    // Mouse events at points, sent together at the next tick.
+    static void Queue(std::vector<std::pair<POINT, DWORD>> batch) { script.push_back(batch); }
+    // Until every batch queued has been sent.
+    static void Play()
+    {
+        ASSERT_TRUE(PumpUntil([] { return script.empty(); }, 10000)) << "the input could not be sent";
+        PumpMessagesFor(10);
+    }
+
+    // A key that the plug-in never takes, and its release seen down the
+    // chain: input is taken in order, so everything before it has been.
+    void SendSentinel()
+    {
+        int sentinels = chain.KeyReleases(VK_F6);
+        SendKeyChord({VK_F6});
+        ASSERT_TRUE(PumpUntil([&] { return chain.KeyReleases(VK_F6) > sentinels; }));
+        PumpMessagesFor(50);
+    }
+
+    // The right button's messages that reached the mail list, in order.
+    static std::vector<UINT> RightButtonMessages()
+    {
+        std::vector<UINT> messages;
+        for (const ListMouseMessage& message : StandInListMouseMessages())
+            if (message.message != WM_LBUTTONDOWN && message.message != WM_LBUTTONUP &&
+                message.message != WM_LBUTTONDBLCLK)
+                messages.push_back(message.message);
+        return messages;
+    }
+
+    // The plug-in's label, if one is there: a window of the thread owned by
+    // the main window that never takes the activation.
+    static HWND Label()
+    {
+        for (HWND window : ThreadWindowsOfClass("#32770"))
+            if (GetWindow(window, GW_OWNER) == StandInMainWindow() &&
+                (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE))
+                return window;
+        return NULL;
+    }
+
+    static bool Japanese() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE; }
+
+    static VOID CALLBACK PlayNextBatch(HWND, UINT, UINT_PTR, DWORD)
+    {
+        if (script.empty()) return;
+        std::vector<std::pair<POINT, DWORD>> batch = script.front();
+        script.pop_front();
+        if (!batch.empty()) SendMouseEventsAt(batch);
+    }
+
+    static VOID CALLBACK CloseOpenMenus(HWND, UINT, UINT_PTR, DWORD)
+    {
+        if (!ThreadWindowsOfClass("#32768").empty()) EndMenu();
+    }
+
+    ChainObserver chain;  // before the plug-in's hooks, so after them in the chain
+    PluginCopy plugin;
+    UINT_PTR menuCloser = 0;
+    UINT_PTR player = 0;
+    static inline std::deque<std::vector<std::pair<POINT, DWORD>>> script;
+    int dpi = 96;
+    POINT press = {};
+    POINT cursor = {};
+};

@@ -1,0 +1,293 @@
+// Gestures drawn with the right button over the mail list, and what the
+// client gets of each: the gesture's action and nothing of the button, or,
+// for a click, the button as if the plug-in were not there.
+#include "GestureFixture.h"
+
+namespace {
+
+// What a path comes to, as the client sees it.
+enum class Outcome {
+    nextUnread,  // the next unread message, and nothing of the button
+    listUp,      // the selection one up
+    listDown,    // the selection one down
+    keys,        // the keys of the row typed
+    nothing,     // nothing at all
+    rightClick,  // the button's press and release, and the context menu
+};
+
+struct PathCase {
+    const char* name;
+    std::vector<Step> steps;
+    Outcome outcome;
+    WORD key = 0;  // for Outcome::keys
+};
+
+std::ostream& operator<<(std::ostream& out, const PathCase& path)
+{
+    return out << path.name;
+}
+
+class DrawnPathTest : public GestureTest, public testing::WithParamInterface<PathCase> {};
+
+TEST_P(DrawnPathTest, TheClientGetsWhatThePathMeans)
+{
+    const PathCase& path = GetParam();
+    Start();
+    PressAt(RowPoint(pressedRow));
+    for (const Step& step : path.steps) MoveAlong({step});
+    Release();
+    Play();
+    SendSentinel();
+
+    bool click = path.outcome == Outcome::rightClick;
+    EXPECT_EQ(StandInNextUnreadCalls(), path.outcome == Outcome::nextUnread ? 1 : 0);
+    int selection = path.outcome == Outcome::listUp     ? firstSelection - 1
+                    : path.outcome == Outcome::listDown ? firstSelection + 1
+                    : click                             ? pressedRow
+                                                        : firstSelection;
+    if (path.outcome != Outcome::nextUnread) EXPECT_EQ(StandInSelectedMessage(), selection);
+    for (WPARAM key : {WPARAM{VK_F2}, WPARAM{VK_F3}, WPARAM{VK_F4}, WPARAM{VK_F7}, WPARAM{VK_F8}})
+        EXPECT_EQ(chain.KeyPresses(key), path.outcome == Outcome::keys && key == path.key ? 1 : 0)
+            << "key " << key;
+    if (click) {
+        // A fresh press, not a double click, and its release, which the
+        // list takes from the queue itself.
+        EXPECT_EQ(RightButtonMessages(), (std::vector<UINT>{WM_RBUTTONDOWN, WM_CONTEXTMENU}));
+        EXPECT_EQ(chain.MouseMessages(WM_RBUTTONDOWN), 1);
+        EXPECT_EQ(chain.MouseMessages(WM_RBUTTONUP), 1);
+        EXPECT_EQ(StandInContextMenusOpened(), 1);
+        POINT menu = StandInLastContextMenuPoint();
+        EXPECT_EQ(menu.x, press.x);
+        EXPECT_EQ(menu.y, press.y);
+    } else {
+        EXPECT_EQ(RightButtonMessages(), std::vector<UINT>{}) << "nothing of the button after a gesture";
+        EXPECT_EQ(StandInContextMenusOpened(), 0);
+    }
+}
+
+// Down and up move the list as the back and forward buttons do; right goes
+// to the next unread message; the other five press the fixture's keys.
+INSTANTIATE_TEST_SUITE_P(
+    Paths, DrawnPathTest,
+    testing::Values(
+        PathCase{"Left", {{-40, 0}}, Outcome::keys, VK_F2},
+        PathCase{"Right", {{40, 0}}, Outcome::nextUnread},
+        PathCase{"Up", {{0, -40}}, Outcome::listUp},
+        PathCase{"Down", {{0, 40}}, Outcome::listDown},
+        PathCase{"DownLeft", {{0, 40}, {-40, 0}}, Outcome::keys, VK_F3},
+        PathCase{"DownRight", {{0, 40}, {40, 0}}, Outcome::keys, VK_F4},
+        PathCase{"UpLeft", {{0, -40}, {-40, 0}}, Outcome::keys, VK_F7},
+        PathCase{"UpRight", {{0, -40}, {40, 0}}, Outcome::keys, VK_F8},
+        // Within 8 pixels of the press, wherever the hand shakes.
+        PathCase{"JitterIsAClick", {{5, 0}, {-3, 6}, {6, -2}, {-7, -7}}, Outcome::rightClick},
+        // Out of the click's reach, but no stroke's length.
+        PathCase{"JustUnderAStroke", {{22, 0}}, Outcome::nothing},
+        PathCase{"JustOverAStroke", {{25, 0}}, Outcome::nextUnread},
+        // The larger movement decides.
+        PathCase{"MostlyRightIsRight", {{40, 25}}, Outcome::nextUnread},
+        PathCase{"SameStrokeTwiceIsOne", {{0, 30}, {3, 30}}, Outcome::listDown},
+        PathCase{"ThreeStrokesAreNoGesture", {{0, 40}, {40, 0}, {0, -40}}, Outcome::nothing},
+        PathCase{"LeftRightIsNoGesture", {{-40, 0}, {80, 0}}, Outcome::nothing}),
+    [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GestureTest, APathMayLeaveTheMainWindow)
+{
+    Start();
+    RECT main;
+    GetWindowRect(StandInMainWindow(), &main);
+    POINT start = RowPoint(pressedRow);
+    PressAt(start);
+    // Far enough right, at the display's DPI, to end 40 pixels past the edge.
+    MoveAlong({{MulDiv(main.right - start.x + Px(40), 96, dpi), 0}});
+    EXPECT_GT(cursor.x, main.right);
+    Release();
+    Play();
+    SendSentinel();
+    EXPECT_EQ(StandInNextUnreadCalls(), 1);
+    EXPECT_EQ(RightButtonMessages(), std::vector<UINT>{});
+}
+
+TEST_F(GestureTest, AGestureReleasedRightAfterItsLastMoveOpensNoMenu)
+{
+    Start();
+    POINT start = RowPoint(pressedRow);
+    PressAt(start);
+    MoveAlong({{0, 30}});
+    // The last move and the release in one batch: no time between them.
+    POINT end = {cursor.x + Px(40), cursor.y};
+    Queue({{end, 0}, {end, MOUSEEVENTF_RIGHTUP}});
+    Play();
+    SendSentinel();
+    EXPECT_EQ(chain.KeyPresses(VK_F4), 1) << "down, then right";
+    EXPECT_EQ(RightButtonMessages(), std::vector<UINT>{});
+    EXPECT_EQ(StandInContextMenusOpened(), 0);
+}
+
+TEST_F(GestureTest, TwoRightClicksInARowAreTwoFreshClicks)
+{
+    Start();
+    Draw({});
+    Draw({});
+    EXPECT_EQ(RightButtonMessages(),
+              (std::vector<UINT>{WM_RBUTTONDOWN, WM_CONTEXTMENU, WM_RBUTTONDOWN, WM_CONTEXTMENU}));
+    EXPECT_EQ(chain.MouseMessages(WM_RBUTTONDBLCLK), 0);
+    EXPECT_EQ(StandInContextMenusOpened(), 2);
+}
+
+TEST_F(GestureTest, AButtonHeldStillIsARightDragOfTheClient)
+{
+    Start();
+    PressAt(RowPoint(pressedRow));
+    Pause(600);  // twice the time that makes a drag
+    MoveAlong({{0, 60}});
+    Play();
+    EXPECT_EQ(StandInRightDragsStarted(), 1);
+    EXPECT_EQ(Label(), nullptr) << "no label for a drag";
+    Release();
+    Play();
+    SendSentinel();
+    EXPECT_EQ(RightButtonMessages().front(), static_cast<UINT>(WM_RBUTTONDOWN));
+    EXPECT_EQ(StandInNextUnreadCalls(), 0) << "a drag down is no gesture";
+    EXPECT_EQ(StandInSelectedMessage(), pressedRow) << "the dragged message, as the list selects it";
+}
+
+// Each way of giving a gesture up: nothing done, nothing of the right button
+// for the client, the label gone.
+TEST_F(GestureTest, TheLeftButtonGivesTheGestureUpAndReachesTheList)
+{
+    Start();
+    PressAt(RowPoint(pressedRow));
+    MoveAlong({{40, 0}});
+    POINT row = RowPoint(pressedRow + 3);
+    MoveAlong({{0, MulDiv(row.y - cursor.y, 96, dpi)}});
+    Queue({{cursor, MOUSEEVENTF_LEFTDOWN}, {cursor, MOUSEEVENTF_LEFTUP}});
+    Release();
+    Play();
+    SendSentinel();
+    EXPECT_EQ(StandInNextUnreadCalls(), 0);
+    EXPECT_EQ(RightButtonMessages(), std::vector<UINT>{});
+    EXPECT_EQ(StandInSelectedMessage(), pressedRow + 3) << "the left click selected the row under it";
+    EXPECT_EQ(Label(), nullptr);
+}
+
+TEST_F(GestureTest, EscGivesTheGestureUp)
+{
+    Start();
+    PressAt(RowPoint(pressedRow));
+    MoveAlong({{0, 40}});
+    Play();
+    SendKeyChord({VK_ESCAPE});
+    Release();
+    Play();
+    SendSentinel();
+    EXPECT_EQ(chain.KeyPresses(VK_ESCAPE), 0) << "the Esc was the gesture's";
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
+    EXPECT_EQ(RightButtonMessages(), std::vector<UINT>{});
+    EXPECT_EQ(Label(), nullptr);
+}
+
+TEST_F(GestureTest, AGestureHeldForFiveSecondsIsGivenUp)
+{
+    Start();
+    DWORD pressed = GetTickCount();
+    PressAt(RowPoint(pressedRow));
+    MoveAlong({{0, 40}});
+    Play();
+    ASSERT_NE(Label(), nullptr);
+    PumpMessagesFor(4000 - (GetTickCount() - pressed));
+    EXPECT_NE(Label(), nullptr) << "still drawing after four seconds";
+    ASSERT_TRUE(PumpUntil([] { return Label() == NULL; }, 3000)) << "given up after five";
+    Release();
+    Play();
+    SendSentinel();
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
+    EXPECT_EQ(RightButtonMessages(), std::vector<UINT>{});
+}
+
+TEST_F(GestureTest, TheLabelShowsTheStrokesAndTheRoleWithoutTakingTheActivation)
+{
+    Start();
+    PressAt(RowPoint(pressedRow));
+    MoveAlong({{0, 40}});
+    Play();
+    HWND label = Label();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(IsWindowVisible(label));
+    std::wstring down = Japanese() ? L"↓ 戻るボタンの動き" : L"↓ Move like the back button";
+    EXPECT_EQ(WideWindowText(label), down);
+    MoveAlong({{40, 0}});
+    Play();
+    EXPECT_EQ(WideWindowText(label), Japanese() ? L"↓→ キーを押す: F4" : L"↓→ Press keys: F4");
+    MoveAlong({{0, -40}});
+    Play();
+    EXPECT_EQ(WideWindowText(label), Japanese() ? L"↓→↑ なし" : L"↓→↑ Nothing");
+    LONG exStyle = GetWindowLongW(label, GWL_EXSTYLE);
+    EXPECT_TRUE(exStyle & WS_EX_TRANSPARENT);
+    EXPECT_EQ(GetForegroundWindow(), StandInMainWindow());
+    EXPECT_EQ(GetActiveWindow(), StandInMainWindow());
+    RECT rect;
+    GetWindowRect(label, &rect);
+    EXPECT_GT(rect.left, cursor.x) << "beside the cursor";
+    EXPECT_GT(rect.top, cursor.y);
+    Release();
+    Play();
+    DWORD released = GetTickCount();
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(label); }, 2000));
+    EXPECT_LT(GetTickCount() - released, 500u);
+}
+
+TEST_F(GestureTest, AClickNeedsNoLabel)
+{
+    Start();
+    PressAt(RowPoint(pressedRow));
+    MoveAlong({{4, 4}});
+    Play();
+    HWND label = Label();
+    EXPECT_TRUE(label == NULL || !IsWindowVisible(label));
+    Release();
+    Play();
+    SendSentinel();
+}
+
+// The right button stays the client's wherever gestures do not apply.
+TEST_F(GestureTest, WithGesturesOffTheButtonIsUntouched)
+{
+    Set("gestures", "enabled", "0");
+    Start();
+    Draw({{0, 40}});
+    EXPECT_EQ(StandInSelectedMessage(), pressedRow) << "the list's own right click selects";
+    EXPECT_EQ(RightButtonMessages().front(), static_cast<UINT>(WM_RBUTTONDOWN));
+    EXPECT_EQ(Label(), nullptr);
+}
+
+TEST_F(GestureTest, OverAnotherWindowTheButtonIsUntouched)
+{
+    Start();
+    HWND other = CreateOtherTopLevelWindow();
+    BringToFront(other);
+    WindowMessageCounter counter(other);
+    RECT rect;
+    GetWindowRect(other, &rect);
+    PressAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    MoveAlong({{0, 40}});
+    Release();
+    Play();
+    SendSentinel();
+    EXPECT_EQ(counter.Count(WM_RBUTTONDOWN), 1);
+    EXPECT_EQ(counter.Count(WM_RBUTTONUP), 1);
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
+    DestroyWindow(other);
+}
+
+TEST_F(GestureTest, OverTheMainWindowBehindAnotherTheButtonIsUntouched)
+{
+    Start();
+    HWND other = CreateOtherTopLevelWindow();
+    BringToFront(other);
+    Draw({{0, 40}});
+    EXPECT_EQ(StandInSelectedMessage(), pressedRow) << "the list's own right click selects";
+    EXPECT_EQ(RightButtonMessages().front(), static_cast<UINT>(WM_RBUTTONDOWN));
+    DestroyWindow(other);
+}
+
+}  // namespace
