@@ -45,10 +45,11 @@ TEST_P(DrawnPathTest, TheClientGetsWhatThePathMeans)
                     : path.outcome == Outcome::listDown ? firstSelection + 1
                     : click                             ? pressedRow
                                                         : firstSelection;
-    if (path.outcome != Outcome::nextUnread) EXPECT_EQ(StandInSelectedMessage(), selection);
-    for (WPARAM key : {WPARAM{VK_F2}, WPARAM{VK_F3}, WPARAM{VK_F4}, WPARAM{VK_F7}, WPARAM{VK_F8}})
+    EXPECT_EQ(StandInSelectedMessage(), selection);
+    for (WPARAM key : {WPARAM{VK_F2}, WPARAM{VK_F3}, WPARAM{VK_F4}, WPARAM{VK_F7}, WPARAM{VK_F8}}) {
         EXPECT_EQ(chain.KeyPresses(key), path.outcome == Outcome::keys && key == path.key ? 1 : 0)
             << "key " << key;
+    }
     if (click) {
         // A fresh press, not a double click, and its release, which the
         // list takes from the queue itself.
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"SameStrokeTwiceIsOne", {{0, 30}, {3, 30}}, Outcome::listDown},
         PathCase{"ThreeStrokesAreNoGesture", {{0, 40}, {40, 0}, {0, -40}}, Outcome::nothing},
         PathCase{"LeftRightIsNoGesture", {{-40, 0}, {80, 0}}, Outcome::nothing}),
-    [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PathCase>& row) { return std::string(row.param.name); });
 
 TEST_F(GestureTest, APathMayLeaveTheMainWindow)
 {
