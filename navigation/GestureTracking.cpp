@@ -235,8 +235,14 @@ bool CancelGestureWithEsc()
     return true;
 }
 
+// A gesture being drawn is given up, and its release swallowed while the
+// hooks are still there (after an exit that no unload follows).
 void StopDrawingGestures()
 {
+    if (IsDrawingGesture()) {
+        Cancel();
+        return;
+    }
     StopFollowing();
     rightButton = RightButton::untouched;
 }

@@ -36,5 +36,6 @@ bool ClaimGestureInput(WPARAM message, const MOUSEHOOKSTRUCT& mouse);
 bool CancelGestureWithEsc();
 
 // Ends any drawing at once, leaving no capture, timer or window behind: at
-// the exit and at the unload.
+// the exit and at the unload. The client never had the press of a gesture
+// given up so, and gets nothing of its release while the hooks are there.
 void StopDrawingGestures();

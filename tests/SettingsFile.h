@@ -4,6 +4,7 @@
 
 #include "Utf.h"
 #include "settings/ButtonRoles.h"
+#include "settings/GestureRoles.h"
 #include "settings/PluginSettings.h"
 #include "settings/SettingsStore.h"
 
