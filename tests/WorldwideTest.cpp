@@ -87,17 +87,21 @@ protected:
     }
 
     // Starts the plug-in, opens the setup, and from its system menu the
-    // "Mouse buttons" dialog; that dialog, found by its title.
-    HWND OpenMouseButtons(PluginCopy& plugin, const wchar_t* title)
+    // dialog of the item; that dialog, found by its title.
+    HWND OpenFromSystemMenu(PluginCopy& plugin, UINT item, const wchar_t* title)
     {
         EXPECT_TRUE(plugin.Load());
         EXPECT_EQ(plugin.OnStart(), 0);
         setup = OpenSetup(plugin);
         if (!setup) return NULL;
-        SendMessageW(setup, WM_SYSCOMMAND, IDM_MOUSE_BUTTONS, 0);
+        SendMessageW(setup, WM_SYSCOMMAND, item, 0);
         std::vector<HWND> found = ThreadDialogsTitled(title);
         EXPECT_EQ(found.size(), 1u) << "a dialog titled " << Utf8(title);
         return found.empty() ? NULL : found[0];
+    }
+    HWND OpenMouseButtons(PluginCopy& plugin, const wchar_t* title)
+    {
+        return OpenFromSystemMenu(plugin, IDM_MOUSE_BUTTONS, title);
     }
 
     MessageBoxCatcher boxes;
@@ -438,23 +442,25 @@ TEST_F(WorldwideTest, AKeyBoxTakesTheKeysPressedInIt)
 
 // Measured in the font the dialog really has on this system: each label
 // fits its control, the note its lines, each role its closed list, and the
-// longest keys their key box.
-TEST_F(WorldwideTest, EveryLabelOfTheMouseButtonsDialogFitsItsControl)
+// longest keys their key box; and no two controls overlap.
+void ExpectEveryLabelToFit(HWND dialog)
 {
-    PluginCopy plugin;
-    HWND buttons = OpenMouseButtons(plugin, ExpectedButtonsTexts().title);
-    ASSERT_NE(buttons, nullptr);
-    HDC dc = GetDC(buttons);
+    HDC dc = GetDC(dialog);
     HGDIOBJ previous =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(buttons, WM_GETFONT, 0, 0)));
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)));
     auto extent = [dc](const std::wstring& text, int width) {
         RECT bounds = {0, 0, width, 0};
         DrawTextW(dc, text.c_str(), -1, &bounds, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
         return bounds;
     };
-    for (HWND child = GetWindow(buttons, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        RECT area;
+    std::vector<RECT> placed;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT area, onScreen, overlap;
         GetClientRect(child, &area);
+        GetWindowRect(child, &onScreen);
+        for (const RECT& other : placed)
+            EXPECT_FALSE(IntersectRect(&overlap, &onScreen, &other)) << "control " << GetDlgCtrlID(child);
+        placed.push_back(onScreen);
         char className[16] = "";
         GetClassNameA(child, className, sizeof className);
         if (lstrcmpiA(className, "ComboBox") == 0) {
@@ -477,7 +483,163 @@ TEST_F(WorldwideTest, EveryLabelOfTheMouseButtonsDialogFitsItsControl)
         EXPECT_LE(needed.bottom, area.bottom) << Utf8(text) << " needs more lines";
     }
     SelectObject(dc, previous);
-    ReleaseDC(buttons, dc);
+    ReleaseDC(dialog, dc);
+}
+
+TEST_F(WorldwideTest, EveryLabelOfTheMouseButtonsDialogFitsItsControl)
+{
+    PluginCopy plugin;
+    HWND buttons = OpenMouseButtons(plugin, ExpectedButtonsTexts().title);
+    ASSERT_NE(buttons, nullptr);
+    ExpectEveryLabelToFit(buttons);
+}
+
+// The Gestures dialog ---------------------------------------------------------
+
+const GesturesDialogTexts& ExpectedGesturesTexts()
+{
+    return ThisSystem().japaneseDisplay ? japaneseGesturesTexts : englishGesturesTexts;
+}
+
+const UINT gesturesItem = 0x0110;
+const int useGesturesBox = 1201;
+const int firstGestureList = 1211;
+const int firstGestureKeyBox = 1221;
+const char* const gestureKeys[] = {"enabled", "L", "R", "U", "D", "DL", "DR", "UL", "UR",
+                                   "L_keys", "R_keys", "U_keys", "D_keys",
+                                   "DL_keys", "DR_keys", "UL_keys", "UR_keys"};
+
+class GesturesDialogTest : public WorldwideTest {
+protected:
+    HWND OpenGestures()
+    {
+        gestures = OpenFromSystemMenu(plugin, gesturesItem, ExpectedGesturesTexts().title);
+        return gestures;
+    }
+    HWND List(int gesture) const { return GetDlgItem(gestures, firstGestureList + gesture); }
+    HWND KeyBox(int gesture) const { return GetDlgItem(gestures, firstGestureKeyBox + gesture); }
+    int Role(int gesture) const { return static_cast<int>(SendMessageW(List(gesture), CB_GETCURSEL, 0, 0)); }
+    // A choice in a list, as the user makes it: the list tells the dialog.
+    void Choose(int gesture, int role) const
+    {
+        SendMessageW(List(gesture), CB_SETCURSEL, static_cast<WPARAM>(role), 0);
+        SendMessageW(gestures, WM_COMMAND, MAKEWPARAM(firstGestureList + gesture, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(List(gesture)));
+    }
+    std::string Roles() const
+    {
+        std::string roles;
+        for (int gesture = 0; gesture < listedGestures; ++gesture) roles += static_cast<char>('0' + Role(gesture));
+        return roles;
+    }
+    // The [gestures] section, each key's value followed by a blank.
+    std::string FileGestures() const
+    {
+        std::string values;
+        for (const char* key : gestureKeys) values += IniValue(plugin.IniPath(), "gestures", key) + " ";
+        return values;
+    }
+    bool Checked() const { return SendDlgItemMessageW(gestures, useGesturesBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+    bool RowEnabled(int gesture) const { return IsWindowEnabled(List(gesture)) != FALSE; }
+    void ClickIn(int id) const { ClickOn(GetDlgItem(gestures, id)); }
+
+    PluginCopy plugin;
+    HWND gestures = NULL;
+};
+
+// Its children in tab order, as the user meets them: the check box, each
+// gesture's label, list and key box, Defaults, OK and Cancel.
+TEST_F(GesturesDialogTest, ReadsInTheDisplayLanguageInTheOrderOfTheRows)
+{
+    ASSERT_NE(OpenGestures(), nullptr);
+    wchar_t item[64] = L"";
+    GetMenuStringW(GetSystemMenu(setup, FALSE), gesturesItem, item, 64, MF_BYCOMMAND);
+    EXPECT_EQ(std::wstring(item), ExpectedGesturesTexts().menuItem);
+    EXPECT_FALSE(IsWindowEnabled(setup)) << "over the disabled setup";
+
+    HWND child = GetWindow(gestures, GW_CHILD);
+    auto next = [&child] {
+        HWND current = child;
+        child = current ? GetWindow(current, GW_HWNDNEXT) : NULL;
+        return current;
+    };
+    HWND box = next();
+    EXPECT_EQ(GetDlgCtrlID(box), useGesturesBox);
+    EXPECT_EQ(WideWindowText(box), ExpectedGesturesTexts().useGestures);
+    for (int gesture = 0; gesture < listedGestures; ++gesture) {
+        EXPECT_EQ(WideWindowText(next()), ExpectedGesturesTexts().gestures[gesture]);
+        HWND list = next();
+        EXPECT_EQ(GetDlgCtrlID(list), firstGestureList + gesture);
+        ASSERT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), offeredRoles);
+        for (int role = 0; role < offeredRoles; ++role) {
+            wchar_t text[64] = L"";
+            SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(role), reinterpret_cast<LPARAM>(text));
+            EXPECT_EQ(std::wstring(text), ExpectedButtonsTexts().roles[role]);
+        }
+        EXPECT_EQ(GetDlgCtrlID(next()), firstGestureKeyBox + gesture);
+    }
+    EXPECT_EQ(WideWindowText(next()), ExpectedButtonsTexts().defaults);
+    EXPECT_EQ(WideWindowText(next()), ExpectedButtonsTexts().ok);
+    EXPECT_EQ(WideWindowText(next()), ExpectedButtonsTexts().cancel);
+    EXPECT_EQ(next(), nullptr) << "nothing more";
+}
+
+TEST_F(GesturesDialogTest, EveryLabelFitsItsControl)
+{
+    ASSERT_NE(OpenGestures(), nullptr);
+    ExpectEveryLabelToFit(gestures);
+}
+
+// Off at first, with every row disabled; on, the rows take part, a key box
+// only in "Press keys". OK writes all seventeen keys at once.
+TEST_F(GesturesDialogTest, TheRowsFollowTheCheckBoxAndOkWritesTheSeventeenKeys)
+{
+    ASSERT_NE(OpenGestures(), nullptr);
+    EXPECT_FALSE(Checked());
+    EXPECT_EQ(Roles(), "01320000");
+    for (int gesture = 0; gesture < listedGestures; ++gesture) EXPECT_FALSE(RowEnabled(gesture));
+
+    ClickIn(useGesturesBox);
+    ASSERT_TRUE(PumpUntil([&] { return RowEnabled(0); }));
+    for (int gesture = 0; gesture < listedGestures; ++gesture) {
+        EXPECT_TRUE(RowEnabled(gesture));
+        EXPECT_FALSE(IsWindowEnabled(KeyBox(gesture)));
+    }
+    Choose(5, 4);  // down, then right: press keys
+    EXPECT_TRUE(IsWindowEnabled(KeyBox(5)));
+    SetWindowTextW(KeyBox(5), L"Ctrl+R");
+    Choose(0, 1);
+    std::string absent;
+    for (int key = 0; key < 17; ++key) absent += "(absent) ";
+    EXPECT_EQ(FileGestures(), absent) << "nothing written before OK";
+    ClickIn(IDOK);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(gestures); }));
+
+    EXPECT_EQ(FileGestures(), "1 1 1 3 2 0 4 0 0      Ctrl+R   ");
+}
+
+TEST_F(GesturesDialogTest, CancelWritesNothingAndDefaultsShowTheDefaults)
+{
+    WriteIniValue(plugin.IniPath(), "gestures", "enabled", "1");
+    WriteIniValue(plugin.IniPath(), "gestures", "L", "4");
+    WriteIniValue(plugin.IniPath(), "gestures", "L_keys", "Delete");
+    WriteIniValue(plugin.IniPath(), "gestures", "U", "0");
+    std::string before = FileGestures();
+    ASSERT_NE(OpenGestures(), nullptr);
+    EXPECT_TRUE(Checked());
+    EXPECT_EQ(Roles(), "41020000");
+    EXPECT_EQ(WideWindowText(KeyBox(0)), L"Delete");
+
+    ClickIn(1202);  // Defaults
+    EXPECT_FALSE(Checked());
+    EXPECT_EQ(Roles(), "01320000");
+    EXPECT_EQ(WideWindowText(KeyBox(0)), L"");
+    EXPECT_FALSE(RowEnabled(0));
+    ClickIn(IDCANCEL);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(gestures); }));
+
+    EXPECT_EQ(FileGestures(), before);
+    EXPECT_TRUE(IsWindowEnabled(setup)) << "the setup is the user's again";
 }
 
 // The client shows the record's 8-bit texts as they are: Japanese in code

@@ -132,3 +132,31 @@ inline constexpr ButtonsDialogTexts englishButtonsTexts = {
     {L"Nothing", L"Go to the next unread message", L"Move like the back button",
      L"Move like the forward button", L"Press keys"},
 };
+
+// The "Gestures" dialog and the item of the setup dialog's system menu that
+// opens it; its Defaults, OK and Cancel, and its lists' roles, read as the
+// Mouse buttons dialog's do.
+struct GesturesDialogTexts {
+    const wchar_t* menuItem;
+    const wchar_t* title;
+    const wchar_t* useGestures;
+    // The labels of the eight gestures' rows, in order: L R U D DL DR UL UR.
+    const wchar_t* gestures[8];
+};
+
+inline constexpr int listedGestures = std::extent<decltype(GesturesDialogTexts::gestures)>::value;
+
+inline constexpr GesturesDialogTexts japaneseGesturesTexts = {
+    L"マウス ジェスチャー(&G)...",
+    L"マウス ジェスチャー",
+    L"右ボタンでジェスチャーを描く(&U)",
+    {L"← 左", L"→ 右", L"↑ 上", L"↓ 下", L"↓← 下、左", L"↓→ 下、右", L"↑← 上、左", L"↑→ 上、右"},
+};
+
+inline constexpr GesturesDialogTexts englishGesturesTexts = {
+    L"&Gestures...",
+    L"Gestures",
+    L"&Use gestures with the right button",
+    {L"← Left", L"→ Right", L"↑ Up", L"↓ Down", L"↓← Down, left", L"↓→ Down, right", L"↑← Up, left",
+     L"↑→ Up, right"},
+};
