@@ -18,9 +18,11 @@ TEST_P(GestureAtTheEndTest, LeavesNothingBehind)
     Play();
     HWND label = Label();
     ASSERT_NE(label, nullptr);
-    ASSERT_EQ(GetCapture(), label) << "the label holds the capture while drawing";
+    EXPECT_EQ(GetCapture(), label) << "the label holds the capture while drawing";
 
-    if (GetParam() != TheEnd::unloadAlone) EXPECT_EQ(plugin.OnExit(), 0);
+    if (GetParam() != TheEnd::unloadAlone) {
+        EXPECT_EQ(plugin.OnExit(), 0);
+    }
     if (GetParam() != TheEnd::exit) plugin.Unload();
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_FALSE(IsWindow(label));

@@ -274,11 +274,13 @@ TEST_P(TemplateLayoutTest, NoTwoControlsOverlap)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BothDialogsInBothLanguages, TemplateLayoutTest,
+    EveryDialogInBothLanguages, TemplateLayoutTest,
     testing::Values(LayoutCase{"SetupJapanese", 101, MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT)},
                     LayoutCase{"SetupEnglish", 101, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)},
                     LayoutCase{"ButtonsJapanese", 102, MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT)},
-                    LayoutCase{"ButtonsEnglish", 102, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)}),
+                    LayoutCase{"ButtonsEnglish", 102, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)},
+                    LayoutCase{"GesturesJapanese", 103, MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT)},
+                    LayoutCase{"GesturesEnglish", 103, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)}),
     [](const testing::TestParamInfo<LayoutCase>& row) { return std::string(row.param.name); });
 
 // Each input's drop-down list, and its key box right of it, sit on the row

@@ -62,9 +62,17 @@ TEST_F(ToolchainComparisonTest, HoldByteIdenticalDialogTemplatesAndVersionResour
         LANGID language;
     };
     const LANGID japanese = MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT);
+    const LANGID english = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
     const Resource resources[] = {
         {5 /* RT_DIALOG */, 101, japanese},
-        {5 /* RT_DIALOG */, 101, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)},
+        {5 /* RT_DIALOG */, 101, english},
+        {5 /* RT_DIALOG */, 102, japanese},
+        {5 /* RT_DIALOG */, 102, english},
+        {5 /* RT_DIALOG */, 103, japanese},
+        {5 /* RT_DIALOG */, 103, english},
+        // The label shown while a gesture is drawn.
+        {5 /* RT_DIALOG */, 110, japanese},
+        {5 /* RT_DIALOG */, 110, english},
         {16 /* RT_VERSION */, 1, japanese},
     };
     for (const Resource& resource : resources) {
@@ -74,7 +82,8 @@ TEST_F(ToolchainComparisonTest, HoldByteIdenticalDialogTemplatesAndVersionResour
         };
         std::vector<BYTE> mine = bytes(ours);
         EXPECT_FALSE(mine.empty());
-        EXPECT_EQ(mine, bytes(theirs)) << "resource type " << resource.type << ", language 0x"
+        EXPECT_EQ(mine, bytes(theirs)) << "resource type " << resource.type << " " << resource.name
+                                       << ", language 0x"
                                        << std::hex << resource.language;
     }
 }
