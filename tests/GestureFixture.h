@@ -33,6 +33,9 @@ protected:
     {
         ASSERT_TRUE(ShowStandInClient(firstSelection));
         dpi = static_cast<int>(GetDpiForSystem());
+        char asked[8] = "";
+        if (GetEnvironmentVariableA("BKPALVENOR_TEST_DPI", asked, sizeof asked))
+            ASSERT_EQ(dpi, atoi(asked)) << "the display is not at the DPI the run asks for";
         Set("main", "send_updown", "1");
         Set("gestures", "enabled", "1");
         // Keys that nothing else presses, one for each gesture that has no
