@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <wchar.h>
+
 namespace {
 
 int problems = 0;
@@ -59,8 +61,58 @@ std::wstring FaceDrawnWith(HDC dc)
                                             reinterpret_cast<UINT_PTR>(metrics->otmpFamilyName));
 }
 
+// The families that the system draws a character with when the face has
+// none (its SystemLink), as the text functions do: Windows' own Tahoma has
+// the arrows, Wine's draws them from the Japanese font linked to it.
+std::vector<std::wstring> LinkedFamilies(const std::wstring& face)
+{
+    wchar_t links[4096] = L"";
+    DWORD size = sizeof links - sizeof(wchar_t);
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink",
+                     face.c_str(), RRF_RT_REG_MULTI_SZ, NULL, links, &size) != ERROR_SUCCESS)
+        return {};
+    std::vector<std::wstring> families;
+    for (const wchar_t* link = links; *link; link += lstrlenW(link) + 1) {
+        const wchar_t* comma = wcschr(link, L',');
+        if (comma) families.push_back(comma + 1);
+    }
+    return families;
+}
+
+// The characters of the text that have no glyph in the font selected.
+std::wstring WithoutGlyphs(HDC dc, const std::wstring& text)
+{
+    std::vector<WORD> glyphs(text.size());
+    DWORD mapped = GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                                    GGI_MARK_NONEXISTING_GLYPHS);
+    std::wstring missing;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (mapped == GDI_ERROR || glyphs[i] == 0xFFFF) missing += text[i];
+    return missing;
+}
+
+// What none of the families linked to the face has a glyph for.
+std::wstring MissingFromLinkedFonts(HDC dc, const std::wstring& missing)
+{
+    std::wstring left = missing;
+    for (const std::wstring& family : LinkedFamilies(FaceDrawnWith(dc))) {
+        if (left.empty()) break;
+        LOGFONTW linked = {};
+        linked.lfCharSet = DEFAULT_CHARSET;
+        lstrcpynW(linked.lfFaceName, family.c_str(), LF_FACESIZE);
+        HFONT font = CreateFontIndirectW(&linked);
+        HDC probe = CreateCompatibleDC(NULL);
+        HGDIOBJ previous = SelectObject(probe, font);
+        left = WithoutGlyphs(probe, left);
+        SelectObject(probe, previous);
+        DeleteDC(probe);
+        DeleteObject(font);
+    }
+    return left;
+}
+
 // Every character of the text that is drawn (line breaks are not) has a
-// glyph in the font.
+// glyph in the font, or in a font that the system links to it.
 void ExpectGlyphs(HFONT font, const std::wstring& text, const char* where)
 {
     HDC dc = CreateCompatibleDC(NULL);
@@ -68,12 +120,8 @@ void ExpectGlyphs(HFONT font, const std::wstring& text, const char* where)
     std::wstring drawn;
     for (wchar_t c : text)
         if (c != L'\n' && c != L'\r') drawn += c;
-    std::vector<WORD> glyphs(drawn.size());
-    DWORD mapped = GetGlyphIndicesW(dc, drawn.c_str(), static_cast<int>(drawn.size()), glyphs.data(),
-                                    GGI_MARK_NONEXISTING_GLYPHS);
-    std::wstring missing;
-    for (size_t i = 0; i < drawn.size(); ++i)
-        if (mapped == GDI_ERROR || glyphs[i] == 0xFFFF) missing += drawn[i];
+    std::wstring missing = WithoutGlyphs(dc, drawn);
+    if (!missing.empty()) missing = MissingFromLinkedFonts(dc, missing);
     if (!missing.empty()) {
         char codes[16];
         snprintf(codes, sizeof codes, "U+%04X", static_cast<unsigned>(missing[0]));
@@ -169,6 +217,13 @@ std::vector<const wchar_t*> ButtonsTexts(const ButtonsDialogTexts& texts)
     return all;
 }
 
+std::vector<const wchar_t*> GesturesTexts(const GesturesDialogTexts& texts)
+{
+    std::vector<const wchar_t*> all(std::begin(texts.gestures), std::end(texts.gestures));
+    all.push_back(texts.useGestures);
+    return all;
+}
+
 }  // namespace
 
 int main()
@@ -196,6 +251,12 @@ int main()
                 ButtonsTexts(japaneseButtonsTexts));
     CheckDialog(module, IDD_BUTTONS, english, ("the English Mouse buttons dialog " + in).c_str(),
                 ButtonsTexts(englishButtonsTexts));
+    // The gestures' rows and the label have the arrows, which not every
+    // font has.
+    CheckDialog(module, 103, japanese, ("the Japanese Gestures dialog " + in).c_str(),
+                GesturesTexts(japaneseGesturesTexts));
+    CheckDialog(module, 103, english, ("the English Gestures dialog " + in).c_str(),
+                GesturesTexts(englishGesturesTexts));
     // On another code page the system draws Japanese through the fonts it
     // links to its own, which the glyph lookup does not follow.
     if (GetACP() == 932)

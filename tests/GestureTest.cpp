@@ -61,7 +61,10 @@ TEST_P(DrawnPathTest, TheClientGetsWhatThePathMeans)
         EXPECT_EQ(menu.x, press.x);
         EXPECT_EQ(menu.y, press.y);
     } else {
+        // Neither the list nor the client's own hooks.
         EXPECT_EQ(RightButtonMessages(), std::vector<UINT>{}) << "nothing of the button after a gesture";
+        EXPECT_EQ(chain.MouseMessages(WM_RBUTTONDOWN) + chain.MouseMessages(WM_RBUTTONDBLCLK), 0);
+        EXPECT_EQ(chain.MouseMessages(WM_RBUTTONUP), 0);
         EXPECT_EQ(StandInContextMenusOpened(), 0);
     }
 }
@@ -120,6 +123,7 @@ TEST_F(GestureTest, AGestureReleasedRightAfterItsLastMoveOpensNoMenu)
     Play();
     SendSentinel();
     EXPECT_EQ(chain.KeyPresses(VK_F4), 1) << "down, then right";
+    EXPECT_EQ(chain.MouseMessages(WM_RBUTTONUP), 0);
     EXPECT_EQ(RightButtonMessages(), std::vector<UINT>{});
     EXPECT_EQ(StandInContextMenusOpened(), 0);
 }
