@@ -74,6 +74,21 @@ POINT LabelPlace(POINT cursor, SIZE size, UINT dpi)
     return place;
 }
 
+// Sizes the label to the text, in its own font.
+SIZE FitLabelTo(HWND label, const wchar_t* text)
+{
+    HWND edit = GetDlgItem(label, IDC_GESTURE_LABEL_TEXT);
+    RECT margin = InPixels(label, 4, 3);
+    RECT line = InPixels(label, 0, 8);
+    int width = TextWidth(edit, text) + 2;
+    SetWindowTextW(edit, text);
+    SetWindowTextW(label, text);
+    SetWindowPos(edit, NULL, margin.right, margin.bottom, width, line.bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // The label's frame is a border of one pixel each side.
+    return {width + 2 * margin.right + 2, line.bottom + 2 * margin.bottom + 2};
+}
+
 }  // namespace
 
 HWND OpenGestureLabel(HWND owner)
@@ -88,6 +103,8 @@ HWND OpenGestureLabel(HWND owner)
     return label;
 }
 
+// The text is measured again only when it changes, at a new stroke; each
+// move only moves the label.
 void ShowGestureLabel(HWND label, const GestureStrokes& path, POINT cursor, UINT dpi)
 {
     if (!label) return;
@@ -96,18 +113,13 @@ void ShowGestureLabel(HWND label, const GestureStrokes& path, POINT cursor, UINT
         ShowWindow(label, SW_HIDE);
         return;
     }
-    wchar_t text[labelTextUnits];
+    wchar_t text[labelTextUnits], shown[labelTextUnits] = L"";
     LabelText(path, text);
-    HWND edit = GetDlgItem(label, IDC_GESTURE_LABEL_TEXT);
-    RECT margin = InPixels(label, 4, 3);
-    RECT line = InPixels(label, 0, 8);
-    int width = TextWidth(edit, text) + 2;
-    SetWindowTextW(edit, text);
-    SetWindowTextW(label, text);
-    SetWindowPos(edit, NULL, margin.right, margin.bottom, width, line.bottom,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    // The label's frame is a border of one pixel each side.
-    SIZE size = {width + 2 * margin.right + 2, line.bottom + 2 * margin.bottom + 2};
+    GetWindowTextW(label, shown, labelTextUnits);
+    RECT frame;
+    GetWindowRect(label, &frame);
+    SIZE size = {frame.right - frame.left, frame.bottom - frame.top};
+    if (lstrcmpW(text, shown) != 0 || !IsWindowVisible(label)) size = FitLabelTo(label, text);
     POINT place = LabelPlace(cursor, size, dpi);
     SetWindowPos(label, HWND_TOP, place.x, place.y, size.cx, size.cy,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
