@@ -31,21 +31,15 @@ void EnableInputKeyBox(HWND dialog, const InputRow& input)
 
 void ShowRoles(HWND dialog, const ButtonRoles& roles)
 {
-    for (const InputRow& input : inputRows) {
-        ShowRoleChoice(dialog, input.roleListId, input.keyBoxId, roles.of[input.input],
-                       roles.keys[input.input]);
-        EnableInputKeyBox(dialog, input);
-    }
+    ShowRoleChoices(dialog, inputRows, roles);
+    for (const InputRow& input : inputRows) EnableInputKeyBox(dialog, input);
     SetChecked(dialog, IDC_BUTTONS_REPEAT, roles.repeat);
 }
 
 WriteOutcome StoreRoles(HWND dialog)
 {
     ButtonRoles chosen = shownRoles;
-    for (const InputRow& input : inputRows) {
-        chosen.of[input.input] = ShownRole(dialog, input.roleListId, chosen.of[input.input]);
-        chosen.keys[input.input] = ShownKeys(dialog, input.keyBoxId);
-    }
+    ReadRoleChoices(dialog, inputRows, chosen);
     chosen.repeat = IsChecked(dialog, IDC_BUTTONS_REPEAT);
     return StoreChosen(chosen, shownRoles);
 }
@@ -53,8 +47,7 @@ WriteOutcome StoreRoles(HWND dialog)
 // In a key box, the keys pressed become the box's keys.
 bool TakeButtonsDialogKey(HWND dialog, const MSG& key)
 {
-    const InputRow* input = RowOfKeyBox(dialog, key.hwnd, inputRows);
-    return input && TakeKeyBoxKey(dialog, input->keyBoxId, key);
+    return TakeKeyOfAKeyBox(dialog, key, inputRows);
 }
 
 void OnCommand(HWND dialog, WPARAM wParam)

@@ -34,9 +34,7 @@ void EnableRows(HWND dialog)
 void ShowGestures(HWND dialog, const GestureRoles& gestures)
 {
     SetChecked(dialog, IDC_GESTURES_ON, gestures.enabled);
-    for (const GestureRow& row : gestureRows)
-        ShowRoleChoice(dialog, row.roleListId, row.keyBoxId, gestures.of[row.gesture],
-                       gestures.keys[row.gesture]);
+    ShowRoleChoices(dialog, gestureRows, gestures);
     EnableRows(dialog);
 }
 
@@ -44,18 +42,14 @@ WriteOutcome StoreGestures(HWND dialog)
 {
     GestureRoles chosen = shownGestures;
     chosen.enabled = IsChecked(dialog, IDC_GESTURES_ON);
-    for (const GestureRow& row : gestureRows) {
-        chosen.of[row.gesture] = ShownRole(dialog, row.roleListId, chosen.of[row.gesture]);
-        chosen.keys[row.gesture] = ShownKeys(dialog, row.keyBoxId);
-    }
+    ReadRoleChoices(dialog, gestureRows, chosen);
     return StoreChosen(chosen, shownGestures);
 }
 
 // In a key box, the keys pressed become the box's keys.
 bool TakeGesturesDialogKey(HWND dialog, const MSG& key)
 {
-    const GestureRow* row = RowOfKeyBox(dialog, key.hwnd, gestureRows);
-    return row && TakeKeyBoxKey(dialog, row->keyBoxId, key);
+    return TakeKeyOfAKeyBox(dialog, key, gestureRows);
 }
 
 void OnCommand(HWND dialog, WPARAM wParam)

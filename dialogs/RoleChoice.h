@@ -30,11 +30,31 @@ KeyChord ShownKeys(HWND dialog, int keyBoxId);
 // becomes the box's keys at once. True when the key is the box's.
 bool TakeKeyBoxKey(HWND dialog, int keyBoxId, const MSG& key);
 
-// The row of the table whose key box the window is, or null.
+// For a table of rows in the order of its values (its inputs or gestures),
+// and the roles of those values: each row shows its value's role and keys,
+// the rows' lists and boxes are read back, and a key for one of the table's
+// key boxes becomes that box's keys.
+template <typename Row, size_t count, typename Roles>
+void ShowRoleChoices(HWND dialog, const Row (&rows)[count], const Roles& roles)
+{
+    for (size_t slot = 0; slot < count; ++slot)
+        ShowRoleChoice(dialog, rows[slot].roleListId, rows[slot].keyBoxId, roles.of[slot], roles.keys[slot]);
+}
+
+template <typename Row, size_t count, typename Roles>
+void ReadRoleChoices(HWND dialog, const Row (&rows)[count], Roles& roles)
+{
+    for (size_t slot = 0; slot < count; ++slot) {
+        roles.of[slot] = ShownRole(dialog, rows[slot].roleListId, roles.of[slot]);
+        roles.keys[slot] = ShownKeys(dialog, rows[slot].keyBoxId);
+    }
+}
+
 template <typename Row, size_t count>
-const Row* RowOfKeyBox(HWND dialog, HWND window, const Row (&rows)[count])
+bool TakeKeyOfAKeyBox(HWND dialog, const MSG& key, const Row (&rows)[count])
 {
     for (const Row& row : rows)
-        if (window && window == GetDlgItem(dialog, row.keyBoxId)) return &row;
-    return NULL;
+        if (key.hwnd && key.hwnd == GetDlgItem(dialog, row.keyBoxId))
+            return TakeKeyBoxKey(dialog, row.keyBoxId, key);
+    return false;
 }

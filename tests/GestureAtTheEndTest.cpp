@@ -13,9 +13,7 @@ TEST_P(GestureAtTheEndTest, LeavesNothingBehind)
 {
     AccessViolationCounter violations;
     Start();
-    PressAt(RowPoint(pressedRow));
-    MoveAlong({{0, 40}});
-    Play();
+    PressAndDraw({{0, 40}});
     HWND label = Label();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(GetCapture(), label) << "the label holds the capture while drawing";

@@ -34,8 +34,9 @@ protected:
         ASSERT_TRUE(ShowStandInClient(firstSelection));
         dpi = static_cast<int>(GetDpiForSystem());
         char asked[8] = "";
-        if (GetEnvironmentVariableA("BKPALVENOR_TEST_DPI", asked, sizeof asked))
+        if (GetEnvironmentVariableA("BKPALVENOR_TEST_DPI", asked, sizeof asked)) {
             ASSERT_EQ(dpi, atoi(asked)) << "the display is not at the DPI the run asks for";
+        }
         Set("main", "send_updown", "1");
         Set("gestures", "enabled", "1");
         // Keys that nothing else presses, one for each gesture that has no
@@ -117,6 +118,15 @@ protected:
     static void Pause(DWORD ms)
     {
         for (DWORD waited = 0; waited < ms; waited += playerTickMs) Queue({});
+    }
+
+    // The press over the fixture's row and the path, played; the button
+    // still held.
+    void PressAndDraw(std::initializer_list<Step> steps)
+    {
+        PressAt(RowPoint(pressedRow));
+        MoveAlong(steps);
+        Play();
     }
 
     // The press over the fixture's row, the path, the release, all played.

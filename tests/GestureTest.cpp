@@ -178,9 +178,7 @@ TEST_F(GestureTest, TheLeftButtonGivesTheGestureUpAndReachesTheList)
 TEST_F(GestureTest, EscGivesTheGestureUp)
 {
     Start();
-    PressAt(RowPoint(pressedRow));
-    MoveAlong({{0, 40}});
-    Play();
+    PressAndDraw({{0, 40}});
     SendKeyChord({VK_ESCAPE});
     Release();
     Play();
@@ -195,9 +193,7 @@ TEST_F(GestureTest, AGestureHeldForFiveSecondsIsGivenUp)
 {
     Start();
     DWORD pressed = GetTickCount();
-    PressAt(RowPoint(pressedRow));
-    MoveAlong({{0, 40}});
-    Play();
+    PressAndDraw({{0, 40}});
     ASSERT_NE(Label(), nullptr);
     PumpMessagesFor(4000 - (GetTickCount() - pressed));
     EXPECT_NE(Label(), nullptr) << "still drawing after four seconds";
@@ -212,9 +208,7 @@ TEST_F(GestureTest, AGestureHeldForFiveSecondsIsGivenUp)
 TEST_F(GestureTest, TheLabelShowsTheStrokesAndTheRoleWithoutTakingTheActivation)
 {
     Start();
-    PressAt(RowPoint(pressedRow));
-    MoveAlong({{0, 40}});
-    Play();
+    PressAndDraw({{0, 40}});
     HWND label = Label();
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(IsWindowVisible(label));
@@ -244,9 +238,7 @@ TEST_F(GestureTest, TheLabelShowsTheStrokesAndTheRoleWithoutTakingTheActivation)
 TEST_F(GestureTest, AClickNeedsNoLabel)
 {
     Start();
-    PressAt(RowPoint(pressedRow));
-    MoveAlong({{4, 4}});
-    Play();
+    PressAndDraw({{4, 4}});
     HWND label = Label();
     EXPECT_TRUE(label == NULL || !IsWindowVisible(label));
     Release();
