@@ -38,18 +38,36 @@ bool IsReplayed(const MOUSEHOOKSTRUCT& mouse)
     return mouse.dwExtraInfo == replayedInputMark;
 }
 
-bool IsPress(WPARAM message, UINT down, UINT doubleClick)
+// The hooks see the buttons as the user has them, swapped for a left hand;
+// Windows' SendInput and GetAsyncKeyState take the buttons of the mouse
+// itself. (Wine 8 swaps neither.)
+bool ButtonsSwapped()
 {
-    return message == down || message == doubleClick;
+    return GetSystemMetrics(SM_SWAPBUTTON) != 0;
+}
+
+enum class Button { right, left };
+enum class Event { down, up };
+
+DWORD MouseEventOf(Button button, Event event)
+{
+    bool physicalRight = (button == Button::right) != ButtonsSwapped();
+    if (physicalRight) return event == Event::down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+    return event == Event::down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+}
+
+bool IsRightButtonHeld()
+{
+    return GetAsyncKeyState(ButtonsSwapped() ? VK_LBUTTON : VK_RBUTTON) < 0;
 }
 
 // Sends a button event of the plug-in's own: at the press point, or where
 // the cursor is.
-void Replay(DWORD flags, bool atThePress)
+void Replay(Button button, Event event, bool atThePress)
 {
     INPUT input = {};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
+    input.mi.dwFlags = MouseEventOf(button, event);
     input.mi.dwExtraInfo = replayedInputMark;
     if (atThePress) {
         // Absolute coordinates run from 0 to 65535 over the virtual screen.
@@ -90,7 +108,7 @@ void GiveBackPress(bool click)
     rightButton = RightButton::givingBack;
     givingBackClick = click;
     givenBackTwice = false;
-    Replay(MOUSEEVENTF_RIGHTDOWN, true);
+    Replay(Button::right, Event::down, true);
 }
 
 }  // namespace
@@ -145,11 +163,11 @@ bool TakeReplayedPress(WPARAM message)
 {
     if (message == WM_RBUTTONDBLCLK && !givenBackTwice) {
         givenBackTwice = true;
-        Replay(MOUSEEVENTF_RIGHTDOWN, true);
+        Replay(Button::right, Event::down, true);
         return true;
     }
     rightButton = givingBackClick ? RightButton::untouched : RightButton::clients;
-    if (givingBackClick) Replay(MOUSEEVENTF_RIGHTUP, false);
+    if (givingBackClick) Replay(Button::right, Event::up, false);
     return false;
 }
 
@@ -170,7 +188,7 @@ bool TakeLeftPress()
 {
     if (!IsDrawingGesture()) return false;
     Cancel();
-    Replay(MOUSEEVENTF_LEFTDOWN, false);
+    Replay(Button::left, Event::down, false);
     return true;
 }
 
@@ -193,7 +211,7 @@ ENTRY_BODY VOID CALLBACK TickWhileDrawing(HWND, UINT, UINT_PTR timer, DWORD)
     }
     dragTimePassed = true;
     // A button already up has its release on the way: that one decides.
-    if (!path.started && GetAsyncKeyState(VK_RBUTTON) < 0) {
+    if (!path.started && IsRightButtonHeld()) {
         GiveBackPress(false);
         return;
     }
@@ -208,7 +226,7 @@ ENTRY_RELEASING_HELD_MODULE(DrawingTimerProc, TickWhileDrawing, 16, ENTRY_RESULT
 bool ClaimGestureInput(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
 {
     if (IsReplayed(mouse)) {
-        bool press = IsPress(message, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK);
+        bool press = message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK;
         return press && rightButton == RightButton::givingBack && TakeReplayedPress(message);
     }
     switch (message) {
