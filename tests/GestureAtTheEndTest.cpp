@@ -50,3 +50,46 @@ INSTANTIATE_TEST_SUITE_P(ExitAndUnload, GestureAtTheEndTest,
                          NameOfTheEnd);
 
 }  // namespace
+
+namespace {
+
+// The client ends the plug-in, BKC_OnExit and FreeLibrary, from inside a
+// call that drawing makes into it: its next-unread service at the release
+// of a gesture, and its own mouse hook after the plug-in's, which a move
+// while drawing is passed on to. The call returns into the plug-in, which
+// must leave without running more of its code, and leave nothing behind.
+struct InsideCase {
+    const char* name;
+    ClientCode place;
+    Step stroke;
+};
+
+class UnloadInsideAGestureTest : public GestureTest, public testing::WithParamInterface<InsideCase> {};
+
+TEST_P(UnloadInsideAGestureTest, LeavesNothingBehind)
+{
+    AccessViolationCounter violations;
+    Start();
+    bool ended = false;
+    StandInRunOnce(GetParam().place, [&] {
+        ended = true;
+        EXPECT_EQ(plugin.OnExit(), 0);
+        plugin.Unload();
+    });
+    Draw({GetParam().stroke});
+    PumpMessagesFor(5500);  // past the time a gesture may take
+
+    EXPECT_TRUE(ended) << "the client's code did not run";
+    EXPECT_FALSE(plugin.IsLoaded());
+    EXPECT_EQ(violations.Count(), 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Label(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClientCode, UnloadInsideAGestureTest,
+    testing::Values(InsideCase{"NextUnreadAtTheRelease", ClientCode::nextUnread, {40, 0}},
+                    InsideCase{"LaterMouseHookOfAMove", ClientCode::laterMouseHook, {0, 40}}),
+    [](const testing::TestParamInfo<InsideCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
