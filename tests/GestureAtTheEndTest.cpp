@@ -31,6 +31,9 @@ TEST_P(GestureAtTheEndTest, LeavesNothingBehind)
     SendSentinel();
 
     EXPECT_EQ(violations.Count(), 0);
+    if (GetParam() != TheEnd::exit) {
+        EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll"), nullptr);
+    }
     EXPECT_EQ(StandInSelectedMessage(), firstSelection) << "the gesture did nothing";
     EXPECT_EQ(chain.MouseMessages(WM_RBUTTONDOWN), 0) << "the client never had the press";
     if (GetParam() == TheEnd::exit) {
@@ -80,7 +83,7 @@ TEST_P(UnloadInsideAGestureTest, LeavesNothingBehind)
     PumpMessagesFor(5500);  // past the time a gesture may take
 
     EXPECT_TRUE(ended) << "the client's code did not run";
-    EXPECT_FALSE(plugin.IsLoaded());
+    EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll"), nullptr) << "the module went once the call was over";
     EXPECT_EQ(violations.Count(), 0);
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(Label(), nullptr);
