@@ -618,6 +618,31 @@ TEST_F(GesturesDialogTest, TheRowsFollowTheCheckBoxAndOkWritesTheSeventeenKeys)
     EXPECT_EQ(FileGestures(), "1 1 1 3 2 0 4 0 0      Ctrl+R   ");
 }
 
+// A gesture's key box takes the keys pressed in it as a Mouse buttons key
+// box does, Esc too.
+TEST_F(GesturesDialogTest, AKeyBoxTakesTheKeysPressedInIt)
+{
+    WriteIniValue(plugin.IniPath(), "gestures", "enabled", "1");
+    ASSERT_NE(OpenGestures(), nullptr);
+    Choose(5, 4);  // down, then right: press keys
+    BringToFront(gestures);
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == gestures; }));
+    HWND box = KeyBox(5);
+    ASSERT_TRUE(IsWindowEnabled(box));
+    SetFocus(box);
+
+    SendKeyChord({VK_CONTROL, VK_SHIFT, 'F'});
+    EXPECT_TRUE(PumpUntil([&] { return WindowText(box) == "Ctrl+Shift+F"; })) << WindowText(box);
+    SendKeyChord({VK_ESCAPE});
+    EXPECT_TRUE(PumpUntil([&] { return WindowText(box) == "Escape"; })) << WindowText(box);
+    EXPECT_TRUE(IsWindow(gestures)) << "Esc in a key box closed the dialog";
+    ClickIn(IDOK);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(gestures); }));
+
+    EXPECT_EQ(IniValue(plugin.IniPath(), "gestures", "DR"), "4");
+    EXPECT_EQ(IniValue(plugin.IniPath(), "gestures", "DR_keys"), "Escape");
+}
+
 TEST_F(GesturesDialogTest, CancelWritesNothingAndDefaultsShowTheDefaults)
 {
     WriteIniValue(plugin.IniPath(), "gestures", "enabled", "1");
