@@ -128,6 +128,8 @@ void ShowGestureLabel(HWND label, const GestureStrokes& path, POINT cursor, UINT
 void CloseGestureLabel(HWND& label)
 {
     if (!label) return;
-    DestroyWindow(label);
+    // Forgotten first: the client's code runs while the window goes.
+    HWND closing = label;
     label = NULL;
+    DestroyWindow(closing);
 }

@@ -4,6 +4,7 @@
 #include "navigation/GestureLabel.h"
 #include "navigation/GestureStrokes.h"
 #include "navigation/HostWindows.h"
+#include "navigation/InputReplay.h"
 #include "navigation/MonitorDpi.h"
 #include "navigation/RoleActions.h"
 
@@ -11,73 +12,27 @@ RightButton rightButton;
 
 namespace {
 
-// Marks the input the plug-in replays (SendInput's dwExtraInfo), so that its
-// own hook lets it through.
-const ULONG_PTR replayedInputMark = 0x50564C42;  // "BLVP"
-
 // A press held still this long is a drag, and the client's.
-const UINT dragMs = 300;
+const LONG dragMs = 300;
 // A gesture still held this long is given up.
-const UINT giveUpMs = 5000;
+const LONG giveUpMs = 5000;
+// How often the drawing looks at the time and at what the client may have
+// taken from under it.
+const UINT tickMs = 50;
 
 GestureStrokes path;
 UINT pathDpi;
+DWORD pressTime;   // the press's own time, as its message has it
 HWND pressWindow;  // the window of the client that the press was for
 // The label, which also holds the capture while the path is drawn, so that
 // the path may leave the main window.
 HWND label;
 UINT_PTR drawingTimer;  // 0 while none runs
-bool dragTimePassed;
-// Whether the press given back is a click, whose release follows it; and
-// whether it has been sent a second time.
-bool givingBackClick;
-bool givenBackTwice;
 
-bool IsReplayed(const MOUSEHOOKSTRUCT& mouse)
+// How long after the press the input of that time came.
+LONG SincePress(DWORD time)
 {
-    return mouse.dwExtraInfo == replayedInputMark;
-}
-
-// The hooks see the buttons as the user has them, swapped for a left hand;
-// Windows' SendInput and GetAsyncKeyState take the buttons of the mouse
-// itself. (Wine 8 swaps neither.)
-bool ButtonsSwapped()
-{
-    return GetSystemMetrics(SM_SWAPBUTTON) != 0;
-}
-
-enum class Button { right, left };
-enum class Event { down, up };
-
-DWORD MouseEventOf(Button button, Event event)
-{
-    bool physicalRight = (button == Button::right) != ButtonsSwapped();
-    if (physicalRight) return event == Event::down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
-    return event == Event::down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-}
-
-bool IsRightButtonHeld()
-{
-    return GetAsyncKeyState(ButtonsSwapped() ? VK_LBUTTON : VK_RBUTTON) < 0;
-}
-
-// Sends a button event of the plug-in's own: at the press point, or where
-// the cursor is.
-void Replay(Button button, Event event, bool atThePress)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MouseEventOf(button, event);
-    input.mi.dwExtraInfo = replayedInputMark;
-    if (atThePress) {
-        // Absolute coordinates run from 0 to 65535 over the virtual screen.
-        int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-        int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-        input.mi.dx = MulDiv(path.press.x - left, 65536, width) + 1;
-        input.mi.dy = MulDiv(path.press.y - top, 65536, height) + 1;
-        input.mi.dwFlags |= MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-    }
-    SendInput(1, &input, sizeof input);
+    return static_cast<LONG>(time - pressTime);
 }
 
 void StopTimer()
@@ -101,14 +56,22 @@ void Cancel()
     rightButton = RightButton::cancelled;
 }
 
-// The held-back press goes to the client, where it was pressed.
-void GiveBackPress(bool click)
+// The held-back press goes to the client, where it was pressed: a click
+// with its release, or a drag, whose release is the client's own.
+void GiveBackRightPress(bool click)
 {
     StopFollowing();
-    rightButton = RightButton::givingBack;
-    givingBackClick = click;
-    givenBackTwice = false;
-    Replay(Button::right, Event::down, true);
+    rightButton = click ? RightButton::untouched : RightButton::clients;
+    GiveBackPress(MouseButton::right, path.press, click);
+}
+
+// Whether the client took from under the gesture what it is drawn in: the
+// capture (a box of its own takes it, or ReleaseCapture), or its main
+// window in front.
+bool LostItsWindow()
+{
+    if (label && GetCapture() != label) return true;
+    return TargetOfMouseMessage(pressWindow) != mainWindowInFront;
 }
 
 }  // namespace
@@ -118,85 +81,83 @@ extern "C" VOID CALLBACK DrawingTimerProc(HWND, UINT, UINT_PTR timer, DWORD);
 
 namespace {
 
-bool StartDrawing(const MOUSEHOOKSTRUCT& mouse)
+bool StartDrawing(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
 {
     StopFollowing();
     rightButton = RightButton::untouched;
     if (!gestureRoles.enabled || TargetOfMouseMessage(mouse.hwnd) != mainWindowInFront) return false;
+    pressTime = EventTime(message, mouse);
     pathDpi = DpiAt(mouse.pt);
     BeginStrokes(path, mouse.pt, pathDpi);
     pressWindow = mouse.hwnd;
     label = OpenGestureLabel(GetAncestor(mouse.hwnd, GA_ROOT));
     if (label) SetCapture(label);
-    dragTimePassed = false;
-    drawingTimer = SetTimer(NULL, 0, dragMs, DrawingTimerProc);
+    drawingTimer = SetTimer(NULL, 0, tickMs, DrawingTimerProc);
     rightButton = RightButton::drawing;
     return true;
 }
 
-void Follow(POINT cursor)
+// A move while drawing. The button held still for the drag time, by the
+// input's own times, makes a drag however late the client takes the move:
+// the press goes back to the client, and the move after it.
+bool Follow(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
 {
-    FollowCursor(path, cursor);
-    if (path.started) ShowGestureLabel(label, path, cursor, pathDpi);
-}
-
-// A release within the start distance is a click; any other ends a
-// gesture, known or not, which acts as a press in its role would.
-void FinishDrawing(POINT cursor)
-{
-    FollowCursor(path, cursor);
-    if (!path.started) {
-        GiveBackPress(true);
-        return;
+    if (!path.started && SincePress(EventTime(message, mouse)) >= dragMs) {
+        GiveBackRightPress(false);
+        return KeepWhileReplaying(message, mouse);
     }
-    StopFollowing();
-    rightButton = RightButton::untouched;
-    Gesture gesture = DrawnGesture(path);
-    if (gesture != gestureCount) PerformGesture(gesture, TargetOfMouseMessage(pressWindow));
-}
-
-// The platform counts the held-back press for the double click before the
-// hooks see it, so the press given back may come as a double click: that
-// one is swallowed, which ends the count, and the press is sent again. The
-// release of a click follows the fresh press.
-bool TakeReplayedPress(WPARAM message)
-{
-    if (message == WM_RBUTTONDBLCLK && !givenBackTwice) {
-        givenBackTwice = true;
-        Replay(Button::right, Event::down, true);
-        return true;
-    }
-    rightButton = givingBackClick ? RightButton::untouched : RightButton::clients;
-    if (givingBackClick) Replay(Button::right, Event::up, false);
+    FollowCursor(path, mouse.pt);
+    if (path.started) ShowGestureLabel(label, path, mouse.pt, pathDpi);
     return false;
 }
 
-bool TakeRelease(const MOUSEHOOKSTRUCT& mouse)
+// A release within the start distance is a click; any other ends a
+// gesture, known or not, which acts as a press in its role would, unless
+// it came past the time a gesture may take.
+void FinishDrawing(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
+{
+    FollowCursor(path, mouse.pt);
+    if (!path.started) {
+        GiveBackRightPress(true);
+        return;
+    }
+    bool inTime = SincePress(EventTime(message, mouse)) < giveUpMs;
+    StopFollowing();
+    // The client may end the plug-in while the label goes: nothing acts then.
+    if (!IsDrawingGesture()) return;
+    rightButton = RightButton::untouched;
+    Gesture gesture = DrawnGesture(path);
+    if (inTime && gesture != gestureCount) PerformGesture(gesture, TargetOfMouseMessage(pressWindow));
+}
+
+bool TakeRelease(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
 {
     RightButton was = rightButton;
     if (was == RightButton::drawing) {
-        FinishDrawing(mouse.pt);
+        FinishDrawing(message, mouse);
         return true;
     }
     rightButton = RightButton::untouched;
     return was == RightButton::cancelled;
 }
 
-// A left press while drawing gives the gesture up, and goes to the window
-// under the cursor (not to the label, which holds the capture).
-bool TakeLeftPress()
+// A left press while drawing, as a press or as a double click, gives the
+// gesture up, and goes to the window under it (not to the label, which held
+// the capture).
+bool TakeLeftPress(const MOUSEHOOKSTRUCT& mouse)
 {
     if (!IsDrawingGesture()) return false;
     Cancel();
-    Replay(Button::left, Event::down, false);
+    GiveBackPress(MouseButton::left, mouse.pt, false);
     return true;
 }
 
 }  // namespace
 
-// The first tick, at the drag time: a press held still is given back to the
-// client as a drag; the next, at the end of the time a gesture may take,
-// gives it up.
+// Each tick while drawing: a press held still for the drag time is given
+// back to the client as a drag, and a gesture that lost its window or took
+// too long is given up. The platform makes a tick only while no input waits
+// in the queue, so the clock tells then what the input would.
 ENTRY_BODY VOID CALLBACK TickWhileDrawing(HWND, UINT, UINT_PTR timer, DWORD)
 {
     if (timer != drawingTimer) return;
@@ -205,17 +166,13 @@ ENTRY_BODY VOID CALLBACK TickWhileDrawing(HWND, UINT, UINT_PTR timer, DWORD)
         StopTimer();
         return;
     }
-    if (dragTimePassed) {
+    LONG held = SincePress(GetTickCount());
+    if (LostItsWindow() || held >= giveUpMs) {
         Cancel();
         return;
     }
-    dragTimePassed = true;
     // A button already up has its release on the way: that one decides.
-    if (!path.started && IsRightButtonHeld()) {
-        GiveBackPress(false);
-        return;
-    }
-    if (!SetTimer(NULL, drawingTimer, giveUpMs - dragMs, DrawingTimerProc)) Cancel();
+    if (!path.started && held >= dragMs && IsButtonHeld(MouseButton::right)) GiveBackRightPress(false);
 }
 
 // The label, the capture and the replayed input reach the client's code:
@@ -223,40 +180,40 @@ ENTRY_BODY VOID CALLBACK TickWhileDrawing(HWND, UINT, UINT_PTR timer, DWORD)
 // returns.
 ENTRY_RELEASING_HELD_MODULE(DrawingTimerProc, TickWhileDrawing, 16, ENTRY_RESULT_ZERO);
 
-bool ClaimGestureInput(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
+bool ClaimGestureInput(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
 {
-    if (IsReplayed(mouse)) {
-        bool press = message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK;
-        return press && rightButton == RightButton::givingBack && TakeReplayedPress(message);
-    }
+    if (IsDrawingGesture() && LostItsWindow()) Cancel();
     switch (message) {
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
-        return StartDrawing(mouse);
+        return StartDrawing(message, mouse);
     case WM_RBUTTONUP:
-        return TakeRelease(mouse);
+        return TakeRelease(message, mouse);
     case WM_MOUSEMOVE:
-        if (IsDrawingGesture()) Follow(mouse.pt);
-        return false;
+        return IsDrawingGesture() && Follow(message, mouse);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        return TakeLeftPress();
+        return TakeLeftPress(mouse);
     default:
         return false;
     }
 }
 
+// An Esc for a gesture whose window the client took is not the gesture's.
 bool CancelGestureWithEsc()
 {
     if (!IsDrawingGesture()) return false;
+    bool lost = LostItsWindow();
     Cancel();
-    return true;
+    return !lost;
 }
 
 // A gesture being drawn is given up, and its release swallowed while the
-// hooks are still there (after an exit that no unload follows).
+// hooks are still there (after an exit that no unload follows). The user's
+// input kept for a replay goes to the client at once.
 void StopDrawingGestures()
 {
+    ReleaseKeptInput();
     if (IsDrawingGesture()) {
         Cancel();
         return;

@@ -11,7 +11,6 @@
 enum class RightButton {
     untouched,    // the client's, or not pressed
     drawing,      // pressed over the main window: the press held back, the path followed
-    givingBack,   // the held-back press being replayed to the client
     clients,      // given back (a drag): the client's until its release
     cancelled,    // a gesture given up: its release is swallowed too
 };
@@ -28,11 +27,12 @@ inline bool IsDrawingGesture()
     return rightButton == RightButton::drawing;
 }
 
-// Whether the mouse message (one the hook watches) is the plug-in's, to be
-// kept from the client. Input the plug-in replays itself passes untouched.
-bool ClaimGestureInput(WPARAM message, const MOUSEHOOKSTRUCT& mouse);
+// Whether the mouse message (one the hook watches, of the user's) is the
+// plug-in's, to be kept from the client.
+bool ClaimGestureInput(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse);
 
-// Esc while drawing: the gesture ends with nothing done. True when it did.
+// Esc while drawing: the gesture ends with nothing done. True when the Esc
+// was the gesture's.
 bool CancelGestureWithEsc();
 
 // Ends any drawing at once, leaving no capture, timer or window behind: at

@@ -4,6 +4,7 @@
 #include "navigation/ButtonRepeat.h"
 #include "navigation/GestureTracking.h"
 #include "navigation/HostWindows.h"
+#include "navigation/InputReplay.h"
 #include "navigation/RoleActions.h"
 #include "settings/GestureRoles.h"
 #include "settings/PluginSettings.h"
@@ -123,6 +124,8 @@ bool ClaimTilt(LPARAM lParam)
 bool IsOwnMouseInput(int code, WPARAM message)
 {
     if (code != HC_ACTION) return false;
+    // Every input while the plug-in's own is on its way, which comes first.
+    if (IsReplayPending()) return true;
     switch (message) {
     case WM_MBUTTONUP:
     case WM_XBUTTONDOWN:
@@ -153,8 +156,13 @@ bool IsOwnKeyPress(int code, WPARAM key, LPARAM flags)
 }
 
 // Whether the mouse message is the plug-in's, to be kept from the client.
+// The input the plug-in sends is its own to take; the user's that comes
+// before it is kept, and sent again after it.
 bool ClaimMouseInput(WPARAM message, LPARAM lParam)
 {
+    const MOUSEHOOKSTRUCTEX& mouse = *reinterpret_cast<const MOUSEHOOKSTRUCTEX*>(lParam);
+    if (IsReplayed(mouse)) return TakeReplayedInput(message);
+    if (KeepWhileReplaying(message, mouse)) return true;
     switch (message) {
     case WM_MBUTTONUP:
         // The click goes on to the later hooks, whatever the role, and
@@ -175,7 +183,7 @@ bool ClaimMouseInput(WPARAM message, LPARAM lParam)
     case WM_MOUSEHWHEEL:
         return ClaimTilt(lParam);
     default:
-        return ClaimGestureInput(message, *reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam));
+        return ClaimGestureInput(message, mouse);
     }
 }
 

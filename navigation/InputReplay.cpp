@@ -1,0 +1,199 @@
+#include "navigation/InputReplay.h"
+
+namespace {
+
+// Marks the input the plug-in sends (SendInput's dwExtraInfo), so that its
+// own hook knows it.
+const ULONG_PTR replayedInputMark = 0x50564C42;  // "BLVP"
+
+struct Replay {
+    bool pending;
+    MouseButton button;
+    POINT at;
+    bool withRelease;
+    bool pressArrived;
+    bool pressSentAgain;
+};
+Replay replay;
+
+// The user's input kept while the replay is on its way, in order. Moves in a
+// row are kept as the last one, as the platform merges them too.
+const int maxKeptInputs = 64;
+INPUT kept[maxKeptInputs];
+int keptCount;
+
+// The hooks see the buttons as the user has them, swapped for a left hand;
+// Windows' SendInput and GetAsyncKeyState take the buttons of the mouse
+// itself. (Wine 8 swaps neither.)
+bool ButtonsSwapped()
+{
+    return GetSystemMetrics(SM_SWAPBUTTON) != 0;
+}
+
+DWORD MouseEventOf(MouseButton button, bool down)
+{
+    bool physicalRight = (button == MouseButton::right) != ButtonsSwapped();
+    if (physicalRight) return down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+    return down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+}
+
+// A mouse event at the point: absolute coordinates run from 0 to 65535 over
+// the virtual screen.
+const DWORD moveFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+
+INPUT MouseEventAt(POINT at, DWORD buttonFlags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    input.mi.dx = MulDiv(at.x - left, 65536, width) + 1;
+    input.mi.dy = MulDiv(at.y - top, 65536, height) + 1;
+    input.mi.dwFlags = buttonFlags | moveFlags;
+    return input;
+}
+
+bool SendReplayed(bool down)
+{
+    INPUT input = MouseEventAt(replay.at, MouseEventOf(replay.button, down));
+    input.mi.dwExtraInfo = replayedInputMark;
+    return SendInput(1, &input, sizeof input) == 1;
+}
+
+// The message as it comes from the client area, for one of the non-client
+// area (the title bar, a frame).
+WPARAM ClientAreaMessage(WPARAM message)
+{
+    if (message >= WM_NCMOUSEMOVE && message <= WM_NCMBUTTONDBLCLK)
+        return message - WM_NCMOUSEMOVE + WM_MOUSEMOVE;
+    if (message >= WM_NCXBUTTONDOWN && message <= WM_NCXBUTTONDBLCLK)
+        return message - WM_NCXBUTTONDOWN + WM_XBUTTONDOWN;
+    return message;
+}
+
+// The event of the mouse that made the message, or false for a message
+// that no move, button or wheel makes.
+bool MouseEventFlags(WPARAM message, DWORD& flags)
+{
+    switch (ClientAreaMessage(message)) {
+    case WM_MOUSEMOVE: flags = 0; return true;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: flags = MouseEventOf(MouseButton::left, true); return true;
+    case WM_LBUTTONUP: flags = MouseEventOf(MouseButton::left, false); return true;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK: flags = MouseEventOf(MouseButton::right, true); return true;
+    case WM_RBUTTONUP: flags = MouseEventOf(MouseButton::right, false); return true;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK: flags = MOUSEEVENTF_MIDDLEDOWN; return true;
+    case WM_MBUTTONUP: flags = MOUSEEVENTF_MIDDLEUP; return true;
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK: flags = MOUSEEVENTF_XDOWN; return true;
+    case WM_XBUTTONUP: flags = MOUSEEVENTF_XUP; return true;
+    case WM_MOUSEWHEEL: flags = MOUSEEVENTF_WHEEL; return true;
+    case WM_MOUSEHWHEEL: flags = MOUSEEVENTF_HWHEEL; return true;
+    default: return false;
+    }
+}
+
+void SendKeptInput()
+{
+    if (keptCount > 0) SendInput(static_cast<UINT>(keptCount), kept, sizeof kept[0]);
+    keptCount = 0;
+}
+
+void FinishReplay()
+{
+    replay.pending = false;
+    SendKeptInput();
+}
+
+WPARAM PressOf(MouseButton button)
+{
+    return button == MouseButton::right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+}
+
+}  // namespace
+
+bool IsReplayed(const MOUSEHOOKSTRUCT& mouse)
+{
+    return mouse.dwExtraInfo == replayedInputMark;
+}
+
+bool IsReplayPending()
+{
+    return replay.pending;
+}
+
+void GiveBackPress(MouseButton button, POINT at, bool withRelease)
+{
+    replay = {true, button, at, withRelease, false, false};
+    if (!SendReplayed(true)) FinishReplay();
+}
+
+// The platform counts the held-back press for the double click before the
+// hooks see it, so the press given back may come as a double click: that
+// one is swallowed, which ends the count, and the press is sent again. The
+// release of a click follows the fresh press.
+bool TakeReplayedInput(WPARAM message)
+{
+    if (!replay.pending) return false;
+    WPARAM press = PressOf(replay.button);
+    WPARAM doubleClick = press + (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN);
+    WPARAM release = press + (WM_LBUTTONUP - WM_LBUTTONDOWN);
+    if (!replay.pressArrived && (message == press || message == doubleClick)) {
+        if (message == doubleClick && !replay.pressSentAgain) {
+            replay.pressSentAgain = true;
+            if (!SendReplayed(true)) FinishReplay();
+            return true;
+        }
+        replay.pressArrived = true;
+        if (!replay.withRelease || !SendReplayed(false)) FinishReplay();
+        return false;
+    }
+    if (replay.pressArrived && message == release) FinishReplay();
+    return false;
+}
+
+bool KeepWhileReplaying(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
+{
+    DWORD flags = 0;
+    if (!replay.pending || !MouseEventFlags(message, flags)) return false;
+    if (flags == 0 && keptCount > 0 && kept[keptCount - 1].mi.dwFlags == moveFlags) --keptCount;
+    // Past the room kept, the user's input goes on untouched.
+    if (keptCount == maxKeptInputs) return false;
+    INPUT input = MouseEventAt(mouse.pt, flags);
+    bool wheel = flags == MOUSEEVENTF_WHEEL || flags == MOUSEEVENTF_HWHEEL;
+    bool sideButton = flags == MOUSEEVENTF_XDOWN || flags == MOUSEEVENTF_XUP;
+    // The wheel's delta is signed.
+    if (wheel) input.mi.mouseData = static_cast<DWORD>(static_cast<short>(HIWORD(mouse.mouseData)));
+    if (sideButton) input.mi.mouseData = HIWORD(mouse.mouseData);
+    input.mi.time = EventTime(message, mouse);
+    input.mi.dwExtraInfo = mouse.dwExtraInfo;
+    kept[keptCount++] = input;
+    return true;
+}
+
+void ReleaseKeptInput()
+{
+    FinishReplay();
+}
+
+// The hook runs while the message is still the first of its kind in the
+// queue: a look at it there, which takes nothing away, gives its own time.
+DWORD EventTime(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
+{
+    bool nonClient = ClientAreaMessage(message) != message;
+    UINT first = nonClient ? WM_NCMOUSEMOVE : WM_MOUSEFIRST;
+    UINT last = nonClient ? WM_NCXBUTTONDBLCLK : WM_MOUSELAST;
+    MSG queued;
+    if (PeekMessageW(&queued, NULL, first, last, PM_NOREMOVE | PM_NOYIELD) &&
+        queued.pt.x == mouse.pt.x && queued.pt.y == mouse.pt.y)
+        return queued.time;
+    return GetTickCount();
+}
+
+bool IsButtonHeld(MouseButton button)
+{
+    bool physicalRight = (button == MouseButton::right) != ButtonsSwapped();
+    return GetAsyncKeyState(physicalRight ? VK_RBUTTON : VK_LBUTTON) < 0;
+}
