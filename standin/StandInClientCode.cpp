@@ -12,10 +12,13 @@ namespace {
 const int placeCount = static_cast<int>(ClientCode::laterMessageHook) + 1;
 std::function<void()> waiting[placeCount];
 
-// The client's hooks: the low-level one and the watch only while an action
-// waits for them, the others while the client's windows exist.
+// The client's hooks: the low-level ones, the watch and the WH_CBT hook only
+// while an action waits for them, the others while the client's windows
+// exist.
 HHOOK lowLevelKeyboardHook;
+HHOOK lowLevelMouseHook;
 HHOOK windowWatch;
+HHOOK cbtHook;
 HHOOK mouseHook;
 HHOOK keyboardHook;
 HHOOK messageHook;
@@ -35,12 +38,35 @@ LRESULT CALLBACK LowLevelKeyboardHook(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(NULL, code, wParam, lParam);
 }
 
+LRESULT CALLBACK LowLevelMouseHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION) {
+        Unhook(lowLevelMouseHook);
+        RunClientCodeAt(ClientCode::lowLevelMouse);
+    }
+    return CallNextHookEx(NULL, code, wParam, lParam);
+}
+
+bool IsWaiting(ClientCode place);
+
+// Watches for the messages of both of its places, while either waits.
 LRESULT CALLBACK WindowWatch(int code, WPARAM wParam, LPARAM lParam)
 {
     const CWPSTRUCT& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && sent.message == WM_ENABLE && sent.wParam) {
-        Unhook(windowWatch);
-        RunClientCodeAt(ClientCode::windowEnabled);
+    if (code == HC_ACTION) {
+        if (sent.message == WM_ENABLE && sent.wParam) RunClientCodeAt(ClientCode::windowEnabled);
+        if (sent.message == WM_CAPTURECHANGED) RunClientCodeAt(ClientCode::captureChanged);
+        if (!IsWaiting(ClientCode::windowEnabled) && !IsWaiting(ClientCode::captureChanged))
+            Unhook(windowWatch);
+    }
+    return CallNextHookEx(NULL, code, wParam, lParam);
+}
+
+LRESULT CALLBACK CbtHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_DESTROYWND) {
+        Unhook(cbtHook);
+        RunClientCodeAt(ClientCode::windowDestroyed);
     }
     return CallNextHookEx(NULL, code, wParam, lParam);
 }
@@ -78,6 +104,11 @@ LRESULT CALLBACK ClientMessageHook(int code, WPARAM removal, LPARAM lParam)
     return CallNextHookEx(NULL, code, removal, lParam);
 }
 
+bool IsWaiting(ClientCode place)
+{
+    return static_cast<bool>(waiting[static_cast<int>(place)]);
+}
+
 }  // namespace
 
 void StandInRunOnce(ClientCode place, std::function<void()> action)
@@ -87,8 +118,13 @@ void StandInRunOnce(ClientCode place, std::function<void()> action)
     if (place == ClientCode::lowLevelKey && !lowLevelKeyboardHook)
         lowLevelKeyboardHook =
             SetWindowsHookExA(WH_KEYBOARD_LL, LowLevelKeyboardHook, GetModuleHandleA(NULL), 0);
-    if (place == ClientCode::windowEnabled && !windowWatch)
+    if (place == ClientCode::lowLevelMouse && !lowLevelMouseHook)
+        lowLevelMouseHook =
+            SetWindowsHookExA(WH_MOUSE_LL, LowLevelMouseHook, GetModuleHandleA(NULL), 0);
+    if ((place == ClientCode::windowEnabled || place == ClientCode::captureChanged) && !windowWatch)
         windowWatch = SetWindowsHookExA(WH_CALLWNDPROC, WindowWatch, NULL, thread);
+    if (place == ClientCode::windowDestroyed && !cbtHook)
+        cbtHook = SetWindowsHookExA(WH_CBT, CbtHook, NULL, thread);
 }
 
 void RunClientCodeAt(ClientCode place)
@@ -108,8 +144,8 @@ void InstallClientHooks()
 
 void RemoveClientHooks()
 {
-    for (HHOOK* hook :
-         {&lowLevelKeyboardHook, &windowWatch, &mouseHook, &keyboardHook, &messageHook})
+    for (HHOOK* hook : {&lowLevelKeyboardHook, &lowLevelMouseHook, &windowWatch, &cbtHook, &mouseHook,
+                        &keyboardHook, &messageHook})
         Unhook(*hook);
     for (std::function<void()>& action : waiting) action = nullptr;
 }

@@ -68,6 +68,17 @@ std::vector<ListMouseMessage> StandInListMouseMessages();
 int StandInContextMenusOpened();
 POINT StandInLastContextMenuPoint();
 int StandInRightDragsStarted();
+// A right drag over the list ends, as a mail client's does, with a drop menu
+// at the release ("Move here", "Copy here", "Cancel"); these count the menus
+// since the last reset, and give the last one's point on the screen.
+int StandInDropMenusOpened();
+POINT StandInLastDropMenuPoint();
+
+// Makes the client's thread busy for a while, as a client that opens a
+// folder is: a timer of the main window fires after the first time, and its
+// handling sleeps for the second, while the input given meanwhile waits in
+// the queue. The event is set as the sleep starts.
+void StandInBeBusy(DWORD afterMs, DWORD forMs, HANDLE started);
 
 // The mailbox behind the list: every message starts read. Selecting a message
 // shows it in the preview and marks it read.
@@ -85,7 +96,10 @@ bool StandInGoToNextUnread();
 // keyboard hook of the client's thread (which runs inside SendInput), the
 // mail list's hit test (which WindowFromPoint sends), the client's watch on
 // its thread's messages when a window is enabled (EnableWindow sends
-// WM_ENABLE), and the client's own mouse, keyboard and message hooks
+// WM_ENABLE) or loses the capture (WM_CAPTURECHANGED), a low-level mouse
+// hook of the client's thread (which runs inside SendInput), its WH_CBT hook
+// as a window of its thread is destroyed, and the client's own mouse,
+// keyboard and message hooks
 // (this one for keys for a dialog), installed with its windows and so
 // before a plug-in's, which run after the plug-in's as the hooks it passes
 // input on to.
@@ -98,14 +112,17 @@ enum class ClientCode {
     lowLevelKey,
     listHitTest,
     windowEnabled,
+    captureChanged,
+    lowLevelMouse,
+    windowDestroyed,
     laterMouseHook,
     laterKeyboardHook,
     laterMessageHook,
 };
 // Runs the action the next time the client's code at that place runs, once,
 // before the client's own work there, as a client that exits there would.
-// The low-level hook and the watch are in place only while an action waits
-// for them.
+// The low-level hooks, the watch and the WH_CBT hook are in place only while
+// an action waits for them.
 void StandInRunOnce(ClientCode place, std::function<void()> action);
 
 // The plug-in as the client loads it: load, info, start; exit, unload.

@@ -1,9 +1,13 @@
 // What the mail list makes of the mouse's buttons, as a mail client's list
-// does: a context menu on a right click, a drag on a right drag; and the
-// records of it for the tests.
+// does: a context menu on a right click, a drag on a right drag that ends
+// in a drop menu where the button is let go; and the records of it for the
+// tests.
 #include "StandInHost.h"
 
 #include "StandInWindowsInternal.h"
+
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -11,8 +15,20 @@ std::vector<ListMouseMessage> listMouseMessages;
 int contextMenusOpened;
 POINT lastContextMenuPoint;
 int rightDragsStarted;
+int dropMenusOpened;
+POINT lastDropMenuPoint;
+// The list drags with the right button from LVN_BEGINRDRAG to the release.
+HWND draggingList;
 
-enum ContextCommand { replyCommand = 200, deleteCommand };
+enum ContextCommand { replyCommand = 200, deleteCommand, moveHereCommand, copyHereCommand, cancelCommand };
+
+void OpenMenuAt(HWND owner, POINT point, std::initializer_list<std::pair<UINT, const char*>> items)
+{
+    HMENU menu = CreatePopupMenu();
+    for (const auto& [command, text] : items) AppendMenuA(menu, MF_STRING, command, text);
+    TrackPopupMenuEx(menu, TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, owner, NULL);
+    DestroyMenu(menu);
+}
 
 bool IsButtonMessage(UINT message)
 {
@@ -36,10 +52,21 @@ POINT PointOf(LPARAM lParam)
 
 }  // namespace
 
-void RecordListMouseMessage(HWND, UINT message, LPARAM lParam)
+void RecordListMouseMessage(HWND list, UINT message, LPARAM lParam)
 {
     if (IsButtonMessage(message) || message == WM_CONTEXTMENU)
         listMouseMessages.push_back({message, PointOf(lParam)});
+    if (message == WM_CAPTURECHANGED && list == draggingList) draggingList = NULL;
+    if (message != WM_RBUTTONUP || list != draggingList) return;
+    // The drop: where the button was let go.
+    draggingList = NULL;
+    ReleaseCapture();
+    POINT point = PointOf(lParam);
+    ClientToScreen(list, &point);
+    ++dropMenusOpened;
+    lastDropMenuPoint = point;
+    OpenMenuAt(GetParent(list), point,
+               {{moveHereCommand, "&Move here"}, {copyHereCommand, "&Copy here"}, {cancelCommand, "Cancel"}});
 }
 
 void OpenListContextMenu(HWND owner, LPARAM screenPoint)
@@ -47,16 +74,14 @@ void OpenListContextMenu(HWND owner, LPARAM screenPoint)
     POINT point = PointOf(screenPoint);
     ++contextMenusOpened;
     lastContextMenuPoint = point;
-    HMENU menu = CreatePopupMenu();
-    AppendMenuA(menu, MF_STRING, replyCommand, "&Reply");
-    AppendMenuA(menu, MF_STRING, deleteCommand, "&Delete");
-    TrackPopupMenuEx(menu, TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, owner, NULL);
-    DestroyMenu(menu);
+    OpenMenuAt(owner, point, {{replyCommand, "&Reply"}, {deleteCommand, "&Delete"}});
 }
 
-void RecordRightDrag()
+void StartRightDrag(HWND list)
 {
     ++rightDragsStarted;
+    draggingList = list;
+    SetCapture(list);
 }
 
 void ResetListMouseRecords()
@@ -65,9 +90,13 @@ void ResetListMouseRecords()
     contextMenusOpened = 0;
     lastContextMenuPoint = {};
     rightDragsStarted = 0;
+    dropMenusOpened = 0;
+    lastDropMenuPoint = {};
 }
 
 std::vector<ListMouseMessage> StandInListMouseMessages() { return listMouseMessages; }
 int StandInContextMenusOpened() { return contextMenusOpened; }
 POINT StandInLastContextMenuPoint() { return lastContextMenuPoint; }
 int StandInRightDragsStarted() { return rightDragsStarted; }
+int StandInDropMenusOpened() { return dropMenusOpened; }
+POINT StandInLastDropMenuPoint() { return lastDropMenuPoint; }

@@ -91,7 +91,7 @@ LRESULT OnNotify(NMHDR& header)
 {
     if (header.idFrom != mailListId) return 0;
     if (header.code == NM_CUSTOMDRAW) return DrawMessage(reinterpret_cast<NMLVCUSTOMDRAW&>(header));
-    if (header.code == LVN_BEGINRDRAG) RecordRightDrag();
+    if (header.code == LVN_BEGINRDRAG) StartRightDrag(header.hwndFrom);
     // The item that gains the focus is named here: the list may not count
     // it as focused until the notification has returned.
     if (header.code == LVN_ITEMCHANGED) {
@@ -180,9 +180,21 @@ LRESULT CALLBACK MailListSubclass(HWND list, UINT message, WPARAM wParam, LPARAM
     return DefSubclassProc(list, message, wParam, lParam);
 }
 
+// The timer that makes the client busy, for that long, and the event set
+// when it starts.
+const UINT_PTR busyTimer = 0xB5;
+DWORD busyMs;
+HANDLE busyStarted;
+
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_TIMER:
+        if (wParam != busyTimer) break;
+        KillTimer(window, busyTimer);
+        SetEvent(busyStarted);
+        Sleep(busyMs);
+        return 0;
     case WM_ACTIVATE:
         OnActivate(window, wParam);
         return 0;
@@ -207,6 +219,17 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
+
+}  // namespace
+
+void StandInBeBusy(DWORD afterMs, DWORD forMs, HANDLE started)
+{
+    busyMs = forMs;
+    busyStarted = started;
+    SetTimer(clientMainWindow, busyTimer, afterMs, NULL);
+}
+
+namespace {
 
 bool RegisterMainClass(HINSTANCE instance)
 {

@@ -13,8 +13,9 @@ void RunClientCodeAt(ClientCode place);
 void InstallClientHooks();
 void RemoveClientHooks();
 
-// The records of the list's mouse messages, its context menus and its drags.
+// The list's mouse messages (recorded, and the drop of a right drag), its
+// context menus and its drags.
 void RecordListMouseMessage(HWND list, UINT message, LPARAM lParam);
 void OpenListContextMenu(HWND owner, LPARAM screenPoint);
-void RecordRightDrag();
+void StartRightDrag(HWND list);
 void ResetListMouseRecords();
