@@ -19,12 +19,24 @@ void Unlink(ModelessDialog& dialog)
     dialog.nextOpen = NULL;
 }
 
+// Gives the owner of a dialog that closes its input back, unless another
+// open dialog still waits on it: with two dialogs over the setup, the setup
+// stays disabled until both are closed.
+void EnableOwnerOf(const ModelessDialog& closing)
+{
+    if (!closing.disablesOwner) return;
+    HWND owner = GetWindow(closing.window, GW_OWNER);
+    for (const ModelessDialog* open = openDialogs; open; open = open->nextOpen)
+        if (open != &closing && open->disablesOwner && GetWindow(open->window, GW_OWNER) == owner) return;
+    EnableWindow(owner, TRUE);
+}
+
 // The dialog's end, however it comes: closed by the plug-in, or taken along
 // by its owner.
 void Forget(ModelessDialog& dialog)
 {
     StopHandingDialogKeysTo(dialog.window);
-    if (dialog.disablesOwner) EnableWindow(GetWindow(dialog.window, GW_OWNER), TRUE);
+    EnableOwnerOf(dialog);
     dialog.window = NULL;
     Unlink(dialog);
 }
@@ -118,7 +130,7 @@ void CloseModelessDialog(ModelessDialog& dialog)
     if (!dialog.window) return;
     // Enabled before the dialog goes, so that the activation passes back to
     // the owner rather than to some other window.
-    if (dialog.disablesOwner) EnableWindow(GetWindow(dialog.window, GW_OWNER), TRUE);
+    EnableOwnerOf(dialog);
     // A modeless dialog is destroyed, not ended: EndDialog would only hide
     // it and leave the window and its controls alive.
     DestroyWindow(dialog.window);

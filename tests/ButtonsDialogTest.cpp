@@ -324,6 +324,29 @@ TEST_F(ButtonsDialogTest, ASecondRequestForTheSetupBringsTheMouseButtonsDialog)
     EXPECT_EQ(FileRoles().substr(0, 1), "0") << "the choice was lost";
 }
 
+// Both dialogs of roles open over the setup, as a client may bring about:
+// the setup stays disabled until the last of them closes, so that an Enter
+// meant for the other never closes it, nor the other with it.
+TEST_F(ButtonsDialogTest, TheSetupWaitsForEveryDialogOpenOverIt)
+{
+    StartWith({"1", "0", "0", "0"});
+    ASSERT_NE(OpenButtons(), nullptr);
+    SendMessageW(dialog, WM_SYSCOMMAND, IDM_GESTURES, 0);
+    std::vector<HWND> gestures = ThreadDialogsTitled(japaneseGesturesTexts.title);
+    ASSERT_EQ(gestures.size(), 1u) << "the Gestures dialog did not open";
+
+    // Each closed by its Cancel, as its button sends it.
+    PostMessageW(buttons, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(PumpUntil([this] { return !IsWindow(buttons); }));
+    ASSERT_TRUE(IsWindow(dialog));
+    EXPECT_FALSE(IsWindowEnabled(dialog)) << "enabled while the Gestures dialog is still open";
+
+    PostMessageW(gestures[0], WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(gestures[0]); }));
+    ASSERT_TRUE(IsWindow(dialog));
+    EXPECT_TRUE(IsWindowEnabled(dialog)) << "the last dialog closed";
+}
+
 // The setup dialog put in front while it waits, disabled, for the Mouse
 // buttons dialog takes no keys: Enter does not press its OK.
 TEST_F(ButtonsDialogTest, TheDisabledSetupDialogTakesNoKeys)
