@@ -113,7 +113,9 @@ bool Follow(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
 
 // A release within the start distance is a click; any other ends a
 // gesture, known or not, which acts as a press in its role would, unless
-// it came past the time a gesture may take.
+// it came past the time a gesture may take. It acts before the label goes:
+// the client may end the plug-in as the label goes, and nothing of the
+// plug-in acts after that.
 void FinishDrawing(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
 {
     FollowCursor(path, mouse.pt);
@@ -122,12 +124,11 @@ void FinishDrawing(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
         return;
     }
     bool inTime = SincePress(EventTime(message, mouse)) < giveUpMs;
-    StopFollowing();
-    // The client may end the plug-in while the label goes: nothing acts then.
-    if (!IsDrawingGesture()) return;
+    StopTimer();
     rightButton = RightButton::untouched;
     Gesture gesture = DrawnGesture(path);
     if (inTime && gesture != gestureCount) PerformGesture(gesture, TargetOfMouseMessage(pressWindow));
+    StopFollowing();
 }
 
 bool TakeRelease(WPARAM message, const MOUSEHOOKSTRUCT& mouse)

@@ -178,15 +178,37 @@ void ReleaseKeptInput()
     FinishReplay();
 }
 
+// The press and the double click of a button are one event to the mouse.
+WPARAM AsPress(WPARAM message)
+{
+    switch (ClientAreaMessage(message)) {
+    case WM_LBUTTONDBLCLK: return message - (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN);
+    case WM_RBUTTONDBLCLK: return message - (WM_RBUTTONDBLCLK - WM_RBUTTONDOWN);
+    case WM_MBUTTONDBLCLK: return message - (WM_MBUTTONDBLCLK - WM_MBUTTONDOWN);
+    case WM_XBUTTONDBLCLK: return message - (WM_XBUTTONDBLCLK - WM_XBUTTONDOWN);
+    default: return message;
+    }
+}
+
 // The hook runs while the message is still the first of its kind in the
 // queue: a look at it there, which takes nothing away, gives its own time.
+// The platform may name the press there as a double click, or the other way
+// round.
 DWORD EventTime(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
 {
-    bool nonClient = ClientAreaMessage(message) != message;
-    UINT first = nonClient ? WM_NCMOUSEMOVE : WM_MOUSEFIRST;
-    UINT last = nonClient ? WM_NCXBUTTONDBLCLK : WM_MOUSELAST;
+    WPARAM press = AsPress(message);
+    bool down = false;
+    switch (ClientAreaMessage(press)) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN: down = true; break;
+    default: break;
+    }
+    UINT first = static_cast<UINT>(press);
+    UINT last = static_cast<UINT>(down ? press + (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN) : press);
     MSG queued;
-    if (PeekMessageW(&queued, NULL, first, last, PM_NOREMOVE | PM_NOYIELD) &&
+    if (PeekMessageW(&queued, NULL, first, last, PM_NOREMOVE | PM_NOYIELD) && AsPress(queued.message) == press &&
         queued.pt.x == mouse.pt.x && queued.pt.y == mouse.pt.y)
         return queued.time;
     return GetTickCount();

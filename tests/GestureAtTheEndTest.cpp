@@ -56,43 +56,98 @@ INSTANTIATE_TEST_SUITE_P(ExitAndUnload, GestureAtTheEndTest,
 
 namespace {
 
-// The client ends the plug-in, BKC_OnExit and FreeLibrary, from inside a
-// call that drawing makes into it: its next-unread service at the release
-// of a gesture, and its own mouse hook after the plug-in's, which a move
-// while drawing is passed on to. The call returns into the plug-in, which
-// must leave without running more of its code, and leave nothing behind.
+// The client ends the plug-in from inside a call that drawing makes into it:
+// its next-unread service at the release of a gesture, its own mouse hook
+// after the plug-in's, which a move while drawing is passed on to, its
+// WH_CBT hook and its watch on WM_CAPTURECHANGED as the label goes at the
+// release, its low-level mouse hook inside the SendInput of a press held
+// still and given back as a drag, and its WH_CBT hook as a gesture held too
+// long is given up. It ends it both ways: the exit then the unload, and the
+// unload alone, where only the hold of the entry that made the call keeps
+// the module. The call returns into the plug-in, which must leave without
+// running more of its code, act on nothing after the end, and leave nothing
+// behind.
+enum class Drawing { releasedAfterAStroke, heldStill, heldTooLong };
+
 struct InsideCase {
     const char* name;
     ClientCode place;
-    Step stroke;
+    Drawing drawing;
+    Step stroke = {};
 };
 
-class UnloadInsideAGestureTest : public GestureTest, public testing::WithParamInterface<InsideCase> {};
+enum class TheWay { exitThenUnload, unloadAlone };
+
+class UnloadInsideAGestureTest : public GestureTest,
+                                 public testing::WithParamInterface<std::tuple<InsideCase, TheWay>> {};
 
 TEST_P(UnloadInsideAGestureTest, LeavesNothingBehind)
 {
+    const auto& [inside, way] = GetParam();
     AccessViolationCounter violations;
     Start();
     bool ended = false;
-    StandInRunOnce(GetParam().place, [&] {
+    int nextUnreadAtTheEnd = 0;
+    auto endThePlugIn = [&, way = way] {
         ended = true;
-        EXPECT_EQ(plugin.OnExit(), 0);
+        nextUnreadAtTheEnd = StandInNextUnreadCalls();
+        if (way == TheWay::exitThenUnload) {
+            EXPECT_EQ(plugin.OnExit(), 0);
+        }
         plugin.Unload();
-    });
-    Draw({GetParam().stroke});
-    PumpMessagesFor(5500);  // past the time a gesture may take
+    };
+    PressAt(RowPoint(pressedRow));
+    if (inside.drawing != Drawing::heldStill) MoveAlong({inside.stroke});
+    Play();
+    // The label, shown or not, holds the capture from the press on.
+    ASSERT_TRUE(PumpUntil([] { return GetCapture() != NULL; })) << "the press was not taken";
+    StandInRunOnce(inside.place, endThePlugIn);
+    switch (inside.drawing) {
+    case Drawing::releasedAfterAStroke:
+        MoveAlong({{inside.stroke.dx / 4, inside.stroke.dy / 4}});
+        Release();
+        Play();
+        SendSentinel();
+        break;
+    case Drawing::heldStill:
+        // The drag given back starts the list's own wait for the drag's end.
+        Pause(600);
+        Release();
+        Play();
+        SendSentinel();
+        break;
+    case Drawing::heldTooLong:
+        ASSERT_TRUE(PumpUntil([&] { return ended; }, 8000)) << "the client's code did not run";
+        Release();
+        Play();
+        SendSentinel();
+        break;
+    }
+    PumpMessagesFor(500);
 
     EXPECT_TRUE(ended) << "the client's code did not run";
     EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll"), nullptr) << "the module went once the call was over";
     EXPECT_EQ(violations.Count(), 0);
+    EXPECT_EQ(StandInNextUnreadCalls(), nextUnreadAtTheEnd) << "the gesture acted after the end";
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(Label(), nullptr);
 }
 
+const InsideCase insideCases[] = {
+    {"NextUnreadAtTheRelease", ClientCode::nextUnread, Drawing::releasedAfterAStroke, {40, 0}},
+    {"LaterMouseHookOfAMove", ClientCode::laterMouseHook, Drawing::releasedAfterAStroke, {0, 40}},
+    {"LabelDestroyedAtTheRelease", ClientCode::windowDestroyed, Drawing::releasedAfterAStroke, {40, 0}},
+    {"CaptureChangedAtTheRelease", ClientCode::captureChanged, Drawing::releasedAfterAStroke, {40, 0}},
+    {"LowLevelMouseHookOfTheDragGivenBack", ClientCode::lowLevelMouse, Drawing::heldStill},
+    {"LabelDestroyedAtTheGiveUp", ClientCode::windowDestroyed, Drawing::heldTooLong, {0, 40}},
+};
+
 INSTANTIATE_TEST_SUITE_P(
     ClientCode, UnloadInsideAGestureTest,
-    testing::Values(InsideCase{"NextUnreadAtTheRelease", ClientCode::nextUnread, {40, 0}},
-                    InsideCase{"LaterMouseHookOfAMove", ClientCode::laterMouseHook, {0, 40}}),
-    [](const testing::TestParamInfo<InsideCase>& row) { return std::string(row.param.name); });
+    testing::Combine(testing::ValuesIn(insideCases), testing::Values(TheWay::exitThenUnload, TheWay::unloadAlone)),
+    [](const testing::TestParamInfo<std::tuple<InsideCase, TheWay>>& row) {
+        return std::string(std::get<0>(row.param).name) +
+               (std::get<1>(row.param) == TheWay::unloadAlone ? "_UnloadAlone" : "_ExitThenUnload");
+    });
 
 }  // namespace

@@ -205,6 +205,49 @@ TEST_F(GestureTest, AGestureHeldForFiveSecondsIsGivenUp)
     EXPECT_EQ(RightButtonMessages(), std::vector<UINT>{});
 }
 
+// The client's own box, shown while the button is held and closed by its
+// user: it took the capture and the activation, and the gesture ended with
+// it; its release does nothing.
+VOID CALLBACK CloseTheClientsBox(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    for (HWND box : ThreadWindowsOfClass("#32770"))
+        if (WindowText(box) == "The client's box") PostMessageA(box, WM_COMMAND, IDOK, 0);
+    KillTimer(NULL, timer);
+}
+
+TEST_F(GestureTest, AClientsBoxShownMidGestureEndsIt)
+{
+    Start();
+    PressAndDraw({{0, 40}});
+    ASSERT_NE(Label(), nullptr);
+    SetTimer(NULL, 0, 400, CloseTheClientsBox);
+    MessageBoxA(StandInMainWindow(), "Opening the folder failed.", "The client's box", MB_OK);
+    EXPECT_EQ(Label(), nullptr) << "the label outlived the gesture";
+    Release();
+    Play();
+    SendSentinel();
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection) << "the gesture acted after the box";
+    EXPECT_EQ(RightButtonMessages(), std::vector<UINT>{});
+}
+
+// The client takes the capture back: the plug-in gives the gesture up at
+// once, and an Esc typed meanwhile is the list's.
+TEST_F(GestureTest, TheClientTakingTheCaptureBackEndsTheGesture)
+{
+    Start();
+    PressAndDraw({{0, 40}});
+    ASSERT_NE(Label(), nullptr);
+    ReleaseCapture();
+    EXPECT_TRUE(PumpUntil([] { return Label() == NULL; }, 1000)) << "the label stayed";
+    int escapes = chain.KeyPresses(VK_ESCAPE);
+    SendKeyChord({VK_ESCAPE});
+    Release();
+    Play();
+    SendSentinel();
+    EXPECT_EQ(chain.KeyPresses(VK_ESCAPE), escapes + 1) << "the Esc was swallowed";
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
+}
+
 TEST_F(GestureTest, TheLabelShowsTheStrokesAndTheRoleWithoutTakingTheActivation)
 {
     Start();
