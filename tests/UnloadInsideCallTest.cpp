@@ -49,7 +49,12 @@ struct CallCase {
 
 const DWORD typedKey = VK_F7;
 
-class UnloadInsideCallTest : public ButtonsDialogTest, public testing::WithParamInterface<CallCase> {
+// The exit then the unload, as a client ends a plug-in; or the unload alone,
+// where only the hold of the entry that made the call keeps the module.
+enum class TheWay { exitThenUnload, unloadAlone };
+
+class UnloadInsideCallTest : public ButtonsDialogTest,
+                             public testing::WithParamInterface<std::tuple<CallCase, TheWay>> {
 protected:
     void TearDown() override
     {
@@ -58,12 +63,16 @@ protected:
         ButtonsDialogTest::TearDown();
     }
 
+    const CallCase& Case() const { return std::get<0>(GetParam()); }
+
     // The client's code at the case's place ends the plug-in, once.
     void EndThePlugInAtThePlace()
     {
-        StandInRunOnce(GetParam().place, [this] {
+        StandInRunOnce(Case().place, [this] {
             ended = true;
-            EXPECT_EQ(plugin.OnExit(), 0);
+            if (std::get<1>(GetParam()) == TheWay::exitThenUnload) {
+                EXPECT_EQ(plugin.OnExit(), 0);
+            }
             plugin.Unload();
         });
     }
@@ -80,7 +89,7 @@ protected:
     // Makes the plug-in call the client where the case says.
     void Trigger()
     {
-        switch (GetParam().inside) {
+        switch (Case().inside) {
         case Inside::nextUnreadByMiddleClick:
         case Inside::laterMouseHookOfAMiddleClick:
             EndThePlugInAtThePlace();
@@ -106,7 +115,7 @@ protected:
         case Inside::activationAfterCancel:
             EndThePlugInAtThePlace();
             ASSERT_NE(OpenSetup(), nullptr);
-            Click(GetParam().inside == Inside::activationAfterOk ? IDOK : IDCANCEL);
+            Click(Case().inside == Inside::activationAfterOk ? IDOK : IDCANCEL);
             break;
         case Inside::deactivationByTheSetupsOpening:
             EndThePlugInAtThePlace();
@@ -129,9 +138,9 @@ protected:
         case Inside::ownerEnabledByButtonsEsc:
             ASSERT_NE(OpenButtons(), nullptr);
             EndThePlugInAtThePlace();
-            if (GetParam().inside == Inside::ownerEnabledByButtonsOk) {
+            if (Case().inside == Inside::ownerEnabledByButtonsOk) {
                 ClickInButtons(IDOK);
-            } else if (GetParam().inside == Inside::ownerEnabledByButtonsCancel) {
+            } else if (Case().inside == Inside::ownerEnabledByButtonsCancel) {
                 ClickInButtons(IDCANCEL);
             } else {
                 BringToFront(buttons);
@@ -156,9 +165,9 @@ protected:
 TEST_P(UnloadInsideCallTest, ThePlugInLeavesWithoutAFaultAndLeavesNothingBehind)
 {
     AccessViolationCounter violations;
-    for (const auto& [key, value] : GetParam().buttons)
+    for (const auto& [key, value] : Case().buttons)
         WriteIniValue(plugin.IniPath(), "buttons", key, value);
-    StartWith(GetParam().ini);
+    StartWith(Case().ini);
 
     Trigger();
 
@@ -226,8 +235,14 @@ std::vector<CallCase> EveryCallIntoTheClient()
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCall, UnloadInsideCallTest, testing::ValuesIn(EveryCallIntoTheClient()),
-                         [](const testing::TestParamInfo<CallCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EachCall, UnloadInsideCallTest,
+    testing::Combine(testing::ValuesIn(EveryCallIntoTheClient()),
+                     testing::Values(TheWay::exitThenUnload, TheWay::unloadAlone)),
+    [](const testing::TestParamInfo<std::tuple<CallCase, TheWay>>& row) {
+        return std::string(std::get<0>(row.param).name) +
+               (std::get<1>(row.param) == TheWay::unloadAlone ? "_UnloadAlone" : "_ExitThenUnload");
+    });
 
 // A middle click at which the client's next-unread service raises an
 // exception, which the platform's hook dispatcher swallows, so that the
@@ -270,8 +285,11 @@ TEST_F(SetupDialogTest, AnExceptionThroughAnEntryPointLeavesTheHoldAsItWas)
 
 // The next input through the same hook enters at the very stack pointer of
 // the entry that the exception took off the stack: that one is forgotten
-// all the same, so an exit inside the next one still has the module go.
-TEST_F(SetupDialogTest, TheNextEntryAtTheSameDepthForgetsTheOneAnExceptionTookOff)
+// all the same, so an exit, or an unload alone, inside the next one still
+// has the module go.
+class AfterAnExceptionTest : public SetupDialogTest, public testing::WithParamInterface<TheWay> {};
+
+TEST_P(AfterAnExceptionTest, TheNextEntryAtTheSameDepthForgetsTheOneAnExceptionTookOff)
 {
     AccessViolationCounter violations;
     StartWith({"1", "0", "0", "0"});
@@ -281,16 +299,24 @@ TEST_F(SetupDialogTest, TheNextEntryAtTheSameDepthForgetsTheOneAnExceptionTookOf
     bool ended = false;
     StandInRunOnce(ClientCode::nextUnread, [&] {
         ended = true;
-        EXPECT_EQ(plugin.OnExit(), 0);
+        if (GetParam() == TheWay::exitThenUnload) {
+            EXPECT_EQ(plugin.OnExit(), 0);
+        }
         plugin.Unload();
     });
     SendMiddleClicks(1);
     ASSERT_TRUE(PumpUntil([&] { return ended; })) << "the second click did not reach the client";
     PumpMessagesFor(100);
 
-    EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll"), nullptr) << "the module stayed after the exit";
+    EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll"), nullptr) << "the module stayed after the end";
     EXPECT_EQ(violations.Count(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothWays, AfterAnExceptionTest,
+                         testing::Values(TheWay::exitThenUnload, TheWay::unloadAlone),
+                         [](const testing::TestParamInfo<TheWay>& row) {
+                             return std::string(row.param == TheWay::unloadAlone ? "UnloadAlone" : "ExitThenUnload");
+                         });
 
 }  // namespace
 
