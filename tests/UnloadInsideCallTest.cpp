@@ -244,19 +244,32 @@ INSTANTIATE_TEST_SUITE_P(
                (std::get<1>(row.param) == TheWay::unloadAlone ? "_UnloadAlone" : "_ExitThenUnload");
     });
 
-// A middle click at which the client's next-unread service raises an
-// exception, which the platform's hook dispatcher swallows, so that the
-// mouse hook never takes its way out; the platform drops the event.
-void MiddleClickThatRaisesInTheClient()
+// A middle click, and the messages pumped until the condition holds: the
+// mouse hook is entered at the same stack pointer each time it is called
+// from the same place.
+__attribute__((noinline)) bool MiddleClickUntil(const std::function<bool()>& done)
 {
-    static bool raised;
+    SendMiddleClicks(1);
+    return PumpUntil(done);
+}
+
+// The client's next-unread service raises an exception at the next middle
+// click, which the platform's hook dispatcher swallows, so that the mouse
+// hook never takes its way out; the platform drops the event.
+bool raised;
+void RaiseInTheClientAtTheNextClick()
+{
     raised = false;
     StandInRunOnce(ClientCode::nextUnread, [] {
         raised = true;
         RaiseException(0xE0C11E01, EXCEPTION_NONCONTINUABLE, 0, NULL);
     });
-    SendMiddleClicks(1);
-    ASSERT_TRUE(PumpUntil([] { return raised; })) << "the click did not reach the client";
+}
+
+void MiddleClickThatRaisesInTheClient()
+{
+    RaiseInTheClientAtTheNextClick();
+    ASSERT_TRUE(MiddleClickUntil([] { return raised; })) << "the click did not reach the client";
 }
 
 // The plug-in still knows when none of its entry points is on the stack
@@ -293,7 +306,8 @@ TEST_P(AfterAnExceptionTest, TheNextEntryAtTheSameDepthForgetsTheOneAnExceptionT
 {
     AccessViolationCounter violations;
     StartWith({"1", "0", "0", "0"});
-    ASSERT_NO_FATAL_FAILURE(MiddleClickThatRaisesInTheClient());
+    RaiseInTheClientAtTheNextClick();
+    ASSERT_TRUE(MiddleClickUntil([] { return raised; })) << "the click did not reach the client";
     PumpMessagesFor(300);  // past the guard of the click that raised
 
     bool ended = false;
@@ -304,8 +318,7 @@ TEST_P(AfterAnExceptionTest, TheNextEntryAtTheSameDepthForgetsTheOneAnExceptionT
         }
         plugin.Unload();
     });
-    SendMiddleClicks(1);
-    ASSERT_TRUE(PumpUntil([&] { return ended; })) << "the second click did not reach the client";
+    ASSERT_TRUE(MiddleClickUntil([&] { return ended; })) << "the second click did not reach the client";
     PumpMessagesFor(100);
 
     EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll"), nullptr) << "the module stayed after the end";
