@@ -87,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Out of the click's reach, but no stroke's length.
         PathCase{"JustUnderAStroke", {{22, 0}}, Outcome::nothing},
         PathCase{"JustOverAStroke", {{25, 0}}, Outcome::nextUnread},
+        PathCase{"ExactlyAStroke", {{24, 0}}, Outcome::nextUnread},
+        // As far across as down goes across.
+        PathCase{"AsFarAcrossAsDownIsAcross", {{30, 30}}, Outcome::nextUnread},
         // The larger movement decides.
         PathCase{"MostlyRightIsRight", {{40, 25}}, Outcome::nextUnread},
         PathCase{"SameStrokeTwiceIsOne", {{0, 30}, {3, 30}}, Outcome::listDown},
@@ -154,6 +157,64 @@ TEST_F(GestureTest, AButtonHeldStillIsARightDragOfTheClient)
     EXPECT_EQ(RightButtonMessages().front(), static_cast<UINT>(WM_RBUTTONDOWN));
     EXPECT_EQ(StandInNextUnreadCalls(), 0) << "a drag down is no gesture";
     EXPECT_EQ(StandInSelectedMessage(), pressedRow) << "the dragged message, as the list selects it";
+    // The release is the client's: it drops where the button was let go.
+    EXPECT_EQ(StandInDropMenusOpened(), 1);
+    EXPECT_EQ(StandInLastDropMenuPoint().x, cursor.x);
+    EXPECT_EQ(StandInLastDropMenuPoint().y, cursor.y);
+}
+
+// The drag comes with the drag time, not much later: a move a little past
+// it is the drag's.
+TEST_F(GestureTest, AButtonHeldStillForTheDragTimeIsADragRightThen)
+{
+    Start();
+    PressAt(RowPoint(pressedRow));
+    Pause(380);
+    MoveAlong({{0, 60}});
+    Release();
+    Play();
+    SendSentinel();
+    EXPECT_EQ(StandInRightDragsStarted(), 1) << "the move was taken for a gesture";
+    EXPECT_EQ(StandInSelectedMessage(), pressedRow);
+}
+
+// Mouse events sent at once, each with its own time.
+void SendStamped(std::vector<std::tuple<POINT, DWORD, DWORD>> events)
+{
+    std::vector<INPUT> inputs;
+    int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    for (const auto& [point, flags, time] : events) {
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = MulDiv(point.x - left, 65536, width) + 1;
+        input.mi.dy = MulDiv(point.y - top, 65536, height) + 1;
+        input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+        input.mi.time = time;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// A gesture may take five seconds, by the input's own times, however soon
+// the client takes the input: a release stamped just before them acts, one
+// just after does nothing.
+TEST_F(GestureTest, AGestureMayTakeFiveSecondsByTheInputsOwnTimes)
+{
+    Start();
+    POINT row = RowPoint(pressedRow);
+    MoveCursorTo(row);
+    POINT end = {row.x + Px(40), row.y};
+    for (DWORD heldMs : {4900u, 5100u}) {
+        int calls = StandInNextUnreadCalls();
+        DWORD pressed = GetTickCount();
+        SendStamped({{row, MOUSEEVENTF_RIGHTDOWN, pressed}, {end, 0, pressed + 100},
+                     {end, MOUSEEVENTF_RIGHTUP, pressed + heldMs}});
+        SendSentinel();
+        EXPECT_EQ(StandInNextUnreadCalls(), calls + (heldMs < 5000 ? 1 : 0)) << "held " << heldMs << " ms";
+        EXPECT_EQ(RightButtonMessages(), std::vector<UINT>{});
+        MoveCursorTo(row);
+    }
 }
 
 // Each way of giving a gesture up: nothing done, nothing of the right button
@@ -173,6 +234,10 @@ TEST_F(GestureTest, TheLeftButtonGivesTheGestureUpAndReachesTheList)
     EXPECT_EQ(RightButtonMessages(), std::vector<UINT>{});
     EXPECT_EQ(StandInSelectedMessage(), pressedRow + 3) << "the left click selected the row under it";
     EXPECT_EQ(Label(), nullptr);
+    int presses = 0;
+    for (const ListMouseMessage& message : StandInListMouseMessages())
+        presses += message.message == WM_LBUTTONDOWN || message.message == WM_LBUTTONDBLCLK;
+    EXPECT_EQ(presses, 1) << "the left press reaches the list once";
 }
 
 TEST_F(GestureTest, EscGivesTheGestureUp)
@@ -276,6 +341,53 @@ TEST_F(GestureTest, TheLabelShowsTheStrokesAndTheRoleWithoutTakingTheActivation)
     DWORD released = GetTickCount();
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(label); }, 2000));
     EXPECT_LT(GetTickCount() - released, 500u);
+}
+
+// Each stroke to the left shows as its own arrow.
+TEST_F(GestureTest, TheLabelShowsEachStrokeToTheLeftAsItsArrow)
+{
+    struct LabelCase {
+        std::vector<Step> steps;
+        const wchar_t* japanese;
+        const wchar_t* english;
+    };
+    const LabelCase cases[] = {
+        {{{-40, 0}}, L"← キーを押す: F2", L"← Press keys: F2"},
+        {{{0, 40}, {-40, 0}}, L"↓← キーを押す: F3", L"↓← Press keys: F3"},
+        {{{0, -40}, {-40, 0}}, L"↑← キーを押す: F7", L"↑← Press keys: F7"},
+    };
+    Start();
+    for (const LabelCase& row : cases) {
+        PressAt(RowPoint(pressedRow));
+        for (const Step& step : row.steps) MoveAlong({step});
+        Play();
+        ASSERT_NE(Label(), nullptr);
+        EXPECT_EQ(WideWindowText(Label()), Japanese() ? row.japanese : row.english);
+        SendKeyChord({VK_ESCAPE});
+        Release();
+        Play();
+        SendSentinel();
+    }
+}
+
+// The main window leaves the front while the gesture is drawn: no label
+// shows, and the release does nothing, as over another window.
+TEST_F(GestureTest, AGestureWhoseMainWindowLeftTheFrontDoesNothing)
+{
+    Start();
+    PressAndDraw({{0, 40}});
+    ASSERT_NE(Label(), nullptr);
+    HWND other = CreateOtherTopLevelWindow();
+    BringToFront(other);
+    MoveAlong({{0, 20}});
+    Play();
+    HWND label = Label();
+    EXPECT_TRUE(label == NULL || !IsWindowVisible(label)) << "the label showed over another window";
+    Release();
+    Play();
+    SendSentinel();
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection) << "the gesture acted";
+    DestroyWindow(other);
 }
 
 TEST_F(GestureTest, AClickNeedsNoLabel)

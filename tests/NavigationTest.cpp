@@ -297,6 +297,26 @@ TEST_P(GuardOverAnotherWindowTest, StillStartsTheGuard)
     FAIL() << "the client never came to the front within 150 ms";
 }
 
+// Alt+Left twice within the guard, while another window of the client is in
+// front: the first is that window's, the second a repeat, held by the guard
+// whatever window of the client the keys were for, and kept from the hooks
+// after the plug-in's.
+TEST_F(NavigationTest, ASecondAltLeftWithinTheGuardOverAnotherWindowOfTheClientIsConsumed)
+{
+    Start(SideButtonsOn());
+    HWND other = CreateOtherTopLevelWindow();
+    BringToFront(other);
+    int lefts = chain.KeyPresses(VK_LEFT);
+    // Both in the queue at once, so that the second is taken right after
+    // the first, however busy the machine.
+    SendKeyChord({VK_MENU, VK_LEFT});
+    SendKeyChord({VK_MENU, VK_LEFT});
+    SendSentinel();
+    EXPECT_EQ(chain.KeyPresses(VK_LEFT), lefts + 1) << "the repeat was passed on";
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection);
+    DestroyWindow(other);
+}
+
 std::string GuardTriggerName(const testing::TestParamInfo<GuardTrigger>& trigger)
 {
     switch (trigger.param) {
