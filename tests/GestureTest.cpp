@@ -205,7 +205,8 @@ TEST_F(GestureTest, AGestureMayTakeFiveSecondsByTheInputsOwnTimes)
     POINT row = RowPoint(pressedRow);
     MoveCursorTo(row);
     POINT end = {row.x + Px(40), row.y};
-    for (DWORD heldMs : {4900u, 5100u}) {
+    // The one given up first: it starts no guard for the one that acts.
+    for (DWORD heldMs : {5100u, 4900u}) {
         int calls = StandInNextUnreadCalls();
         DWORD pressed = GetTickCount();
         SendStamped({{row, MOUSEEVENTF_RIGHTDOWN, pressed}, {end, 0, pressed + 100},
@@ -238,6 +239,8 @@ TEST_F(GestureTest, TheLeftButtonGivesTheGestureUpAndReachesTheList)
     for (const ListMouseMessage& message : StandInListMouseMessages())
         presses += message.message == WM_LBUTTONDOWN || message.message == WM_LBUTTONDBLCLK;
     EXPECT_EQ(presses, 1) << "the left press reaches the list once";
+    EXPECT_EQ(chain.MouseMessages(WM_LBUTTONDOWN) + chain.MouseMessages(WM_LBUTTONDBLCLK), 1)
+        << "the client's hooks saw the left press twice";
 }
 
 TEST_F(GestureTest, EscGivesTheGestureUp)
