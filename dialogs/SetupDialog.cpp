@@ -28,7 +28,7 @@ const wchar_t* SideButtonWarning()
         L"コマンド GoBack GoFoward から ALT+Left , ALT+Right を削除してください\n"
         L"ALT+Left , ALT+Right が定義されたままの場合、正常に動作しません。",
         L"If your mouse's software turns the side buttons\n"
-        L"into Alt+Left and Alt+Right, remove ALT+Left\n"
+        L"into ALT+Left and ALT+Right, remove ALT+Left\n"
         L"and ALT+Right from the commands GoBack and\n"
         L"GoFoward under the shortcut keys of Tools,\n"
         L"General settings. Otherwise they do not work\n"

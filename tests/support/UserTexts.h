@@ -75,7 +75,7 @@ inline constexpr UserTexts englishTexts = {
     L"Cancel",
     L"Caution",
     L"If your mouse's software turns the side buttons\n"
-    L"into Alt+Left and Alt+Right, remove ALT+Left\n"
+    L"into ALT+Left and ALT+Right, remove ALT+Left\n"
     L"and ALT+Right from the commands GoBack and\n"
     L"GoFoward under the shortcut keys of Tools,\n"
     L"General settings. Otherwise they do not work\n"
