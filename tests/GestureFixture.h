@@ -100,12 +100,13 @@ protected:
         cursor = press = point;
         Queue({{point, MOUSEEVENTF_RIGHTDOWN}});
     }
-    // Each step in moves of a few pixels, each move in a batch of its own:
-    // moves sent in one batch arrive merged into one.
-    void MoveAlong(std::initializer_list<Step> steps)
+    // Each step in moves of a few pixels (at most that many, at 96 DPI),
+    // each move in a batch of its own: moves sent in one batch arrive merged
+    // into one.
+    void MoveAlong(std::initializer_list<Step> steps, int pixelsAMove = 4)
     {
         for (const Step& step : steps) {
-            int parts = (std::max(abs(step.dx), abs(step.dy)) + 3) / 4;
+            int parts = (std::max(abs(step.dx), abs(step.dy)) + pixelsAMove - 1) / pixelsAMove;
             POINT from = cursor;
             for (int part = 1; part <= parts; ++part) {
                 cursor = {from.x + Px(step.dx * part / parts), from.y + Px(step.dy * part / parts)};

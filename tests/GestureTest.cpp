@@ -104,8 +104,10 @@ TEST_F(GestureTest, APathMayLeaveTheMainWindow)
     GetWindowRect(StandInMainWindow(), &main);
     POINT start = RowPoint(pressedRow);
     PressAt(start);
-    // Far enough right, at the display's DPI, to end 40 pixels past the edge.
-    MoveAlong({{MulDiv(main.right - start.x + Px(40), 96, dpi), 0}});
+    // Far enough right, at the display's DPI, to end 40 pixels past the edge,
+    // in moves long enough that a busy machine sends them all well within
+    // the time a gesture may take.
+    MoveAlong({{MulDiv(main.right - start.x + Px(40), 96, dpi), 0}}, 16);
     EXPECT_GT(cursor.x, main.right);
     Release();
     Play();

@@ -109,25 +109,21 @@ TEST_F(NativeSideButtonTest, ADoubleClickPressAfterTheGuardSteps)
 {
     Start(SideButtonsOn());
     WindowMessageCounter list(MailList());
-    // The second press must come past the guard but within the double-click
-    // time; on a loaded machine it may come too late, and the run is repeated.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        int before = StandInSelectedMessage();
-        int releases = front->MouseMessages(WM_XBUTTONUP);
-        int doubleClicks = front->MouseMessages(WM_XBUTTONDBLCLK);
-        WaitOutRepeatGuard(GetDoubleClickTime() + 100);  // the next press is a plain one
-        SendSideClick(XBUTTON1);
-        WaitUntilSeen(WM_XBUTTONUP, releases + 1);
-        WaitOutRepeatGuard(300);
-        SendSideClick(XBUTTON1);
-        WaitUntilSeen(WM_XBUTTONUP, releases + 2);
-        if (front->MouseMessages(WM_XBUTTONDBLCLK) == doubleClicks) continue;
-
-        EXPECT_EQ(StandInSelectedMessage(), before + 2);
-        EXPECT_EQ(SideButtonTraffic(list), 0);
-        return;
-    }
-    FAIL() << "the second press never came within the double-click time";
+    int before = StandInSelectedMessage();
+    int releases = front->MouseMessages(WM_XBUTTONUP);
+    int doubleClicks = front->MouseMessages(WM_XBUTTONDBLCLK);
+    DWORD first = GetTickCount();
+    SendSideClick(XBUTTON1, first);
+    WaitUntilSeen(WM_XBUTTONUP, releases + 1);
+    WaitOutRepeatGuard(300);
+    // The platform takes the double click from the input's own times, the
+    // guard from the clock: the second click carries the time of a hand that
+    // clicks again 300 ms later, however late a busy machine sends it.
+    SendSideClick(XBUTTON1, first + 300);
+    WaitUntilSeen(WM_XBUTTONUP, releases + 2);
+    ASSERT_EQ(front->MouseMessages(WM_XBUTTONDBLCLK), doubleClicks + 1) << "the second press is a double click";
+    EXPECT_EQ(StandInSelectedMessage(), before + 2);
+    EXPECT_EQ(SideButtonTraffic(list), 0);
 }
 
 TEST_F(NativeSideButtonTest, AltLeftAndTheBackButtonShareOneGuard)

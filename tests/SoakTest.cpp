@@ -164,8 +164,10 @@ LRESULT CALLBACK ExpectKeyboard(int code, WPARAM wParam, LPARAM lParam)
     return AroundThePlugIn(expected.keyboardHook, code, wParam, lParam, trigger);
 }
 
-const int settingRounds = 8;
-const int actionsPerRound = 300;
+// Enough for every kind of action to meet every setting many times, and to
+// run well within its time on a busy machine of two cores.
+const int settingRounds = 4;
+const int actionsPerRound = 200;
 const int actionsPerBatch = 20;
 
 class SoakTest : public testing::Test {

@@ -298,9 +298,11 @@ void SendSideButtonUp(WORD button)
     Send({SideButtonInput(button, MOUSEEVENTF_XUP)});
 }
 
-void SendSideClick(WORD button)
+void SendSideClick(WORD button, DWORD time)
 {
-    Send({SideButtonInput(button, MOUSEEVENTF_XDOWN), SideButtonInput(button, MOUSEEVENTF_XUP)});
+    std::vector<INPUT> click = {SideButtonInput(button, MOUSEEVENTF_XDOWN), SideButtonInput(button, MOUSEEVENTF_XUP)};
+    for (INPUT& input : click) input.mi.time = time;
+    Send(click);
 }
 
 void SendTilt(int delta)

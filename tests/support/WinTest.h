@@ -57,7 +57,8 @@ void SendMiddleButtonDown();
 // The mouse's native side buttons: XBUTTON1 (back) or XBUTTON2 (forward).
 void SendSideButtonDown(WORD button);
 void SendSideButtonUp(WORD button);
-void SendSideClick(WORD button);
+// With a time, the click carries it as its own (0: the time it is sent).
+void SendSideClick(WORD button, DWORD time = 0);
 // Tilts the wheel once: a negative delta to the left, a positive one to the
 // right (WHEEL_DELTA is one notch).
 void SendTilt(int delta);
