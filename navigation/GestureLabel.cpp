@@ -1,5 +1,6 @@
 #include "navigation/GestureLabel.h"
 
+#include "host/ModuleHold.h"
 #include "host/ThisModule.h"
 #include "resources/DialogTemplate.h"
 #include "resources/DisplayLanguage.h"
@@ -89,15 +90,56 @@ SIZE FitLabelTo(HWND label, const wchar_t* text)
     return {width + 2 * margin.right + 2, line.bottom + 2 * margin.bottom + 2};
 }
 
+// The colours of the text's cells, set through GDI32, which the module does
+// not import: it is loaded in every process that has windows.
+typedef COLORREF(WINAPI* SetColour)(HDC, COLORREF);
+
+void UseTooltipColours(HDC dc)
+{
+    HMODULE gdi = GetModuleHandleW(L"gdi32.dll");
+    if (!gdi) return;
+    auto setText = reinterpret_cast<SetColour>(reinterpret_cast<void*>(GetProcAddress(gdi, "SetTextColor")));
+    auto setBack = reinterpret_cast<SetColour>(reinterpret_cast<void*>(GetProcAddress(gdi, "SetBkColor")));
+    if (setText) setText(dc, GetSysColor(COLOR_INFOTEXT));
+    if (setBack) setBack(dc, GetSysColor(COLOR_INFOBK));
+}
+
 }  // namespace
+
+// The label looks as the platform's tooltips do, on any background: their
+// colours, and a frame of their text's colour. It only paints, and none of
+// the client's code runs in that, so it holds nothing.
+ENTRY_BODY INT_PTR CALLBACK PaintGestureLabel(HWND label, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+        UseTooltipColours(reinterpret_cast<HDC>(wParam));
+        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_INFOBK));
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(label, &paint);
+        RECT frame;
+        GetClientRect(label, &frame);
+        FrameRect(dc, &frame, GetSysColorBrush(COLOR_INFOTEXT));
+        EndPaint(label, &paint);
+        return TRUE;
+    }
+    default:
+        return FALSE;
+    }
+}
+ENTRY_RELEASING_HELD_MODULE(GestureLabelProc, PaintGestureLabel, 16, ENTRY_RESULT_OF_BODY);
+// Defined in assembly by the line above.
+extern "C" INT_PTR CALLBACK GestureLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam);
 
 HWND OpenGestureLabel(HWND owner)
 {
     HINSTANCE module = ThisModule();
     const DLGTEMPLATE* labelTemplate = DialogTemplate(module, IDD_GESTURE_LABEL);
     if (!labelTemplate || !owner) return NULL;
-    // No dialog procedure: the platform's own runs alone.
-    HWND label = CreateDialogIndirectParamW(module, labelTemplate, owner, NULL, 0);
+    HWND label = CreateDialogIndirectParamW(module, labelTemplate, owner, GestureLabelProc, 0);
     // A layered window shows only once its look is set; drawn opaque.
     if (label) SetLayeredWindowAttributes(label, 0, 255, LWA_ALPHA);
     return label;

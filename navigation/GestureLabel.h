@@ -1,7 +1,7 @@
 // The small label near the cursor that shows, while a gesture is drawn, its
-// strokes so far and what it will do. It never takes the focus or the
-// activation and lets the mouse through; it has no code of its own, so that
-// the messages it gets run none of the module's.
+// strokes so far and what it will do, in the look of the platform's
+// tooltips. It never takes the focus or the activation and lets the mouse
+// through; its own code only paints it.
 #pragma once
 
 #include "navigation/GestureStrokes.h"
