@@ -12,6 +12,11 @@ namespace {
 const int placeCount = static_cast<int>(ClientCode::laterMessageHook) + 1;
 std::function<void()> waiting[placeCount];
 
+bool IsWaiting(ClientCode place)
+{
+    return static_cast<bool>(waiting[static_cast<int>(place)]);
+}
+
 // The client's hooks: the low-level ones, the watch and the WH_CBT hook only
 // while an action waits for them, the others while the client's windows
 // exist.
@@ -46,8 +51,6 @@ LRESULT CALLBACK LowLevelMouseHook(int code, WPARAM wParam, LPARAM lParam)
     }
     return CallNextHookEx(NULL, code, wParam, lParam);
 }
-
-bool IsWaiting(ClientCode place);
 
 // Watches for the messages of both of its places, while either waits.
 LRESULT CALLBACK WindowWatch(int code, WPARAM wParam, LPARAM lParam)
@@ -102,11 +105,6 @@ LRESULT CALLBACK ClientMessageHook(int code, WPARAM removal, LPARAM lParam)
     if (code == HC_ACTION && removal == PM_REMOVE && IsKeyForADialog(message))
         RunClientCodeAt(ClientCode::laterMessageHook);
     return CallNextHookEx(NULL, code, removal, lParam);
-}
-
-bool IsWaiting(ClientCode place)
-{
-    return static_cast<bool>(waiting[static_cast<int>(place)]);
 }
 
 }  // namespace
