@@ -97,12 +97,19 @@ bool StartDrawing(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
     return true;
 }
 
-// A move while drawing. The button held still for the drag time, by the
-// input's own times, makes a drag however late the client takes the move:
-// the press goes back to the client, and the move after it.
+// Whether the press was held still for the drag time before the move: by
+// the input's own times, however late the client takes the move.
+bool HeldStillUntil(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
+{
+    if (path.started || SincePress(EventTime(message, mouse)) < dragMs) return false;
+    return !WentFartherBefore(mouse.pt, path.press, path.startDistance, pressTime, pressTime + dragMs);
+}
+
+// A move while drawing. After a still hold it makes a drag: the press goes
+// back to the client, and the move after it.
 bool Follow(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
 {
-    if (!path.started && SincePress(EventTime(message, mouse)) >= dragMs) {
+    if (HeldStillUntil(message, mouse)) {
         GiveBackRightPress(false);
         return KeepWhileReplaying(message, mouse);
     }

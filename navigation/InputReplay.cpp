@@ -1,5 +1,7 @@
 #include "navigation/InputReplay.h"
 
+#include <stdlib.h>
+
 namespace {
 
 // Marks the input the plug-in sends (SendInput's dwExtraInfo), so that its
@@ -212,6 +214,24 @@ DWORD EventTime(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
         queued.pt.x == mouse.pt.x && queued.pt.y == mouse.pt.y)
         return queued.time;
     return GetTickCount();
+}
+
+bool WentFartherBefore(POINT at, POINT from, int distance, DWORD start, DWORD before)
+{
+    MOUSEMOVEPOINT last = {at.x, at.y, 0, 0};
+    MOUSEMOVEPOINT history[64];
+    int count = GetMouseMovePointsEx(sizeof last, &last, history, 64, GMMP_USE_DISPLAY_POINTS);
+    // The newest first; the platform gives negative coordinates as 16-bit
+    // values.
+    for (int point = 0; point < count; ++point) {
+        const MOUSEMOVEPOINT& past = history[point];
+        if (static_cast<LONG>(past.time - start) < 0) break;
+        if (static_cast<LONG>(past.time - before) >= 0) continue;
+        int x = past.x > 32767 ? past.x - 65536 : past.x;
+        int y = past.y > 32767 ? past.y - 65536 : past.y;
+        if (abs(x - from.x) > distance || abs(y - from.y) > distance) return true;
+    }
+    return false;
 }
 
 bool IsButtonHeld(MouseButton button)

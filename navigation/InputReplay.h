@@ -40,6 +40,12 @@ void ReleaseKeptInput();
 // got round to it.
 DWORD EventTime(WPARAM message, const MOUSEHOOKSTRUCT& mouse);
 
+// Whether the mouse, on its way to the point, went farther than the
+// distance from the other point before the time, after the time it started
+// from: moves that waited in the queue reach the hook merged into one, with
+// the last one's time, and the mouse's own history tells what they were.
+bool WentFartherBefore(POINT at, POINT from, int distance, DWORD start, DWORD before);
+
 // Whether the button is held now, the mouse's own button read as the user
 // has the buttons.
 bool IsButtonHeld(MouseButton button);

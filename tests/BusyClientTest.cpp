@@ -166,6 +166,26 @@ TEST_F(GestureTest, ARightClickThenAGestureWhileTheClientIsBusy)
     EXPECT_EQ(GetCapture(), nullptr) << "a capture was left set";
 }
 
+// Drawn at once after the press, while the client was busy: the moves reach
+// the hook merged into one, with the time of the last, past the drag time;
+// the hand never held still, and the path is a gesture, not a drag.
+TEST_F(GestureTest, AGestureDrawnAtOnceWhileTheClientIsBusyIsNoDrag)
+{
+    Start();
+    POINT row = RowPoint(pressedRow);
+    PressAt(row);
+    Play();
+    auto down = [&](int at96) { return POINT{row.x, row.y + Px(at96)}; };
+    WhileBusy(700, {{30, {{down(10), 0}}}, {80, {{down(25), 0}}}, {150, {{down(40), 0}}}, {450, {{down(45), 0}}}});
+    cursor = down(45);
+    Release();
+    Play();
+    SendSentinel();
+    EXPECT_EQ(StandInRightDragsStarted(), 0) << "taken for a drag";
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection + 1) << "the gesture Down";
+    EXPECT_EQ(RightButtonMessages(), std::vector<UINT>{});
+}
+
 // A left press that gives a gesture up, and its release, while busy: the
 // list gets the press once, then the release, and keeps no capture.
 TEST_F(GestureTest, ALeftClickThatGivesAGestureUpWhileTheClientIsBusy)
