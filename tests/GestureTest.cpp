@@ -211,8 +211,11 @@ TEST_F(GestureTest, AGestureMayTakeFiveSecondsByTheInputsOwnTimes)
     for (DWORD heldMs : {5100u, 4900u}) {
         int calls = StandInNextUnreadCalls();
         DWORD pressed = GetTickCount();
-        SendStamped({{row, MOUSEEVENTF_RIGHTDOWN, pressed}, {end, 0, pressed + 100},
-                     {end, MOUSEEVENTF_RIGHTUP, pressed + heldMs}});
+        SendStamped({{row, MOUSEEVENTF_RIGHTDOWN, pressed}, {end, 0, pressed + 100}});
+        // The release alone, once the path is drawn: queued with the move,
+        // the two would be merged into one move that carries its time.
+        ASSERT_TRUE(PumpUntil([] { return Label() != NULL; })) << "the path did not start";
+        SendStamped({{end, MOUSEEVENTF_RIGHTUP, pressed + heldMs}});
         SendSentinel();
         EXPECT_EQ(StandInNextUnreadCalls(), calls + (heldMs < 5000 ? 1 : 0)) << "held " << heldMs << " ms";
         EXPECT_EQ(RightButtonMessages(), std::vector<UINT>{});
