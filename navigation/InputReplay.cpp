@@ -8,8 +8,13 @@ namespace {
 // own hook knows it.
 const ULONG_PTR replayedInputMark = 0x50564C42;  // "BLVP"
 
+// Input queued this long after the replay, by its own time, that comes
+// first tells that the replay was lost: another program's hook took it.
+const LONG replayLostAfterMs = 50;
+
 struct Replay {
     bool pending;
+    DWORD sentAt;
     MouseButton button;
     POINT at;
     bool withRelease;
@@ -59,6 +64,7 @@ bool SendReplayed(bool down)
 {
     INPUT input = MouseEventAt(replay.at, MouseEventOf(replay.button, down));
     input.mi.dwExtraInfo = replayedInputMark;
+    replay.sentAt = GetTickCount();
     return SendInput(1, &input, sizeof input) == 1;
 }
 
@@ -128,7 +134,7 @@ bool IsReplayPending()
 
 void GiveBackPress(MouseButton button, POINT at, bool withRelease)
 {
-    replay = {true, button, at, withRelease, false, false};
+    replay = {true, 0, button, at, withRelease, false, false};
     if (!SendReplayed(true)) FinishReplay();
 }
 
@@ -161,6 +167,14 @@ bool KeepWhileReplaying(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
     DWORD flags = 0;
     if (!replay.pending || !MouseEventFlags(message, flags)) return false;
     if (flags == 0 && keptCount > 0 && kept[keptCount - 1].mi.dwFlags == moveFlags) --keptCount;
+    DWORD time = EventTime(message, mouse);
+    // The input comes in the order it was queued: input queued after the
+    // replay that comes first means the replay will never come. What was
+    // kept goes now, and the user's input goes on untouched.
+    if (static_cast<LONG>(time - replay.sentAt) > replayLostAfterMs) {
+        FinishReplay();
+        return false;
+    }
     // Past the room kept, the user's input goes on untouched.
     if (keptCount == maxKeptInputs) return false;
     INPUT input = MouseEventAt(mouse.pt, flags);
@@ -169,7 +183,7 @@ bool KeepWhileReplaying(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
     // The wheel's delta is signed.
     if (wheel) input.mi.mouseData = static_cast<DWORD>(static_cast<short>(HIWORD(mouse.mouseData)));
     if (sideButton) input.mi.mouseData = HIWORD(mouse.mouseData);
-    input.mi.time = EventTime(message, mouse);
+    input.mi.time = time;
     input.mi.dwExtraInfo = mouse.dwExtraInfo;
     kept[keptCount++] = input;
     return true;

@@ -223,6 +223,39 @@ TEST_F(GestureTest, AGestureMayTakeFiveSecondsByTheInputsOwnTimes)
     }
 }
 
+// Another program's mouse hook, installed after the plug-in's so that it runs
+// first, swallows the next right press that follows a release: the press
+// the plug-in gives back for a click.
+bool rightReleaseSeen;
+bool pressSwallowed;
+LRESULT CALLBACK SwallowThePressGivenBack(int code, WPARAM message, LPARAM lParam)
+{
+    if (code == HC_ACTION && message == WM_RBUTTONUP) rightReleaseSeen = true;
+    bool press = message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK;
+    if (code == HC_ACTION && press && rightReleaseSeen && !pressSwallowed) {
+        pressSwallowed = true;
+        return 1;
+    }
+    return CallNextHookEx(NULL, code, message, lParam);
+}
+
+// The click given back never comes, and the input after it is not lost.
+TEST_F(GestureTest, APressGivenBackThatAnotherHookTakesLosesNoInputAfterIt)
+{
+    Start();
+    rightReleaseSeen = pressSwallowed = false;
+    HHOOK other = SetWindowsHookExA(WH_MOUSE, SwallowThePressGivenBack, NULL, GetCurrentThreadId());
+    ASSERT_NE(other, nullptr);
+    Draw({});
+    EXPECT_TRUE(pressSwallowed) << "the press given back did not come";
+    POINT row = RowPoint(pressedRow + 3);
+    Queue({{row, MOUSEEVENTF_LEFTDOWN}, {row, MOUSEEVENTF_LEFTUP}});
+    Play();
+    SendSentinel();
+    UnhookWindowsHookEx(other);
+    EXPECT_EQ(StandInSelectedMessage(), pressedRow + 3) << "the left click after it was lost";
+}
+
 // Each way of giving a gesture up: nothing done, nothing of the right button
 // for the client, the label gone.
 TEST_F(GestureTest, TheLeftButtonGivesTheGestureUpAndReachesTheList)
