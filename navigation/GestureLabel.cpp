@@ -134,41 +134,80 @@ ENTRY_RELEASING_HELD_MODULE(GestureLabelProc, PaintGestureLabel, 16, ENTRY_RESUL
 // Defined in assembly by the line above.
 extern "C" INT_PTR CALLBACK GestureLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam);
 
-HWND OpenGestureLabel(HWND owner)
+namespace {
+
+// Made once, when a gesture first needs it, and kept hidden between
+// gestures; what it shows now, so that it is measured and moved only when
+// that changes.
+HWND label;
+bool shown;
+wchar_t shownText[labelTextUnits];
+POINT shownCursor;
+SIZE shownSize;
+
+HWND MakeLabel(HWND owner)
 {
     HINSTANCE module = ThisModule();
     const DLGTEMPLATE* labelTemplate = DialogTemplate(module, IDD_GESTURE_LABEL);
     if (!labelTemplate || !owner) return NULL;
-    HWND label = CreateDialogIndirectParamW(module, labelTemplate, owner, GestureLabelProc, 0);
+    HWND made = CreateDialogIndirectParamW(module, labelTemplate, owner, GestureLabelProc, 0);
     // A layered window shows only once its look is set; drawn opaque.
-    if (label) SetLayeredWindowAttributes(label, 0, 255, LWA_ALPHA);
+    if (made) SetLayeredWindowAttributes(made, 0, 255, LWA_ALPHA);
+    return made;
+}
+
+}  // namespace
+
+HWND GestureLabelOwnedBy(HWND owner)
+{
+    // The client may have destroyed it with its owner, or the owner changed.
+    if (label && (!IsWindow(label) || GetWindow(label, GW_OWNER) != owner)) CloseGestureLabel();
+    if (!label) {
+        label = MakeLabel(owner);
+        shown = false;
+        shownText[0] = L'\0';
+    }
     return label;
 }
 
-// The text is measured again only when it changes, at a new stroke; each
-// move only moves the label.
-void ShowGestureLabel(HWND label, const GestureStrokes& path, POINT cursor, UINT dpi)
+void ShowGestureLabel(const GestureStrokes& path, POINT cursor, UINT dpi)
 {
     if (!label) return;
-    HWND owner = GetWindow(label, GW_OWNER);
-    if (GetForegroundWindow() != owner) {
-        ShowWindow(label, SW_HIDE);
+    if (GetForegroundWindow() != GetWindow(label, GW_OWNER)) {
+        HideGestureLabel();
         return;
     }
-    wchar_t text[labelTextUnits], shown[labelTextUnits] = L"";
+    wchar_t text[labelTextUnits];
     LabelText(path, text);
-    GetWindowTextW(label, shown, labelTextUnits);
-    RECT frame;
-    GetWindowRect(label, &frame);
-    SIZE size = {frame.right - frame.left, frame.bottom - frame.top};
-    if (lstrcmpW(text, shown) != 0 || !IsWindowVisible(label)) size = FitLabelTo(label, text);
-    POINT place = LabelPlace(cursor, size, dpi);
-    SetWindowPos(label, HWND_TOP, place.x, place.y, size.cx, size.cy,
+    bool newText = lstrcmpW(text, shownText) != 0;
+    if (shown && !newText && cursor.x == shownCursor.x && cursor.y == shownCursor.y) return;
+    if (newText || !shown) {
+        shownSize = FitLabelTo(label, text);
+        lstrcpyW(shownText, text);
+    }
+    shownCursor = cursor;
+    POINT place = LabelPlace(cursor, shownSize, dpi);
+    SetWindowPos(label, HWND_TOP, place.x, place.y, shownSize.cx, shownSize.cy,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    shown = true;
 }
 
-void CloseGestureLabel(HWND& label)
+void HideGestureLabel()
 {
+    if (!shown) return;
+    shown = false;
+    // Before the call: the client's code may run while the window hides.
+    ShowWindow(label, SW_HIDE);
+}
+
+bool IsGestureLabelShown()
+{
+    return shown;
+}
+
+void CloseGestureLabel()
+{
+    shown = false;
     if (!label) return;
     // Forgotten first: the client's code runs while the window goes.
     HWND closing = label;

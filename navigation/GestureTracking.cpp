@@ -17,17 +17,19 @@ const LONG dragMs = 300;
 // A gesture still held this long is given up.
 const LONG giveUpMs = 5000;
 // How often the drawing looks at the time and at what the client may have
-// taken from under it.
-const UINT tickMs = 50;
+// taken from under it, and brings the label up to date.
+const UINT tickMs = 16;
 
 GestureStrokes path;
 UINT pathDpi;
 DWORD pressTime;   // the press's own time, as its message has it
 HWND pressWindow;  // the window of the client that the press was for
-// The label, which also holds the capture while the path is drawn, so that
-// the path may leave the main window.
-HWND label;
-UINT_PTR drawingTimer;  // 0 while none runs
+POINT cursor;      // where the path has got to
+// The label holds the capture while the path is drawn, so that the path may
+// leave the main window; null when it could not be made.
+HWND captureWindow;
+// Runs while drawing, and until the label is hidden after; 0 while none runs.
+UINT_PTR drawingTimer;
 
 // How long after the press the input of that time came.
 LONG SincePress(DWORD time)
@@ -42,12 +44,12 @@ void StopTimer()
     drawingTimer = 0;
 }
 
-// Leaves the path: no timer, no capture, no label.
+// Leaves the path and gives the capture back; the next tick hides the label.
 void StopFollowing()
 {
-    StopTimer();
-    if (label && GetCapture() == label) ReleaseCapture();
-    CloseGestureLabel(label);
+    HWND captured = captureWindow;
+    captureWindow = NULL;
+    if (captured && GetCapture() == captured) ReleaseCapture();
 }
 
 void Cancel()
@@ -70,7 +72,7 @@ void GiveBackRightPress(bool click)
 // window in front.
 bool LostItsWindow()
 {
-    if (label && GetCapture() != label) return true;
+    if (captureWindow && GetCapture() != captureWindow) return true;
     return TargetOfMouseMessage(pressWindow) != mainWindowInFront;
 }
 
@@ -90,9 +92,10 @@ bool StartDrawing(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
     pathDpi = DpiAt(mouse.pt);
     BeginStrokes(path, mouse.pt, pathDpi);
     pressWindow = mouse.hwnd;
-    label = OpenGestureLabel(GetAncestor(mouse.hwnd, GA_ROOT));
-    if (label) SetCapture(label);
-    drawingTimer = SetTimer(NULL, 0, tickMs, DrawingTimerProc);
+    cursor = mouse.pt;
+    captureWindow = GestureLabelOwnedBy(GetAncestor(mouse.hwnd, GA_ROOT));
+    if (captureWindow) SetCapture(captureWindow);
+    if (!drawingTimer) drawingTimer = SetTimer(NULL, 0, tickMs, DrawingTimerProc);
     rightButton = RightButton::drawing;
     return true;
 }
@@ -105,8 +108,9 @@ bool HeldStillUntil(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
     return !WentFartherBefore(mouse.pt, path.press, path.startDistance, pressTime, pressTime + dragMs);
 }
 
-// A move while drawing. After a still hold it makes a drag: the press goes
-// back to the client, and the move after it.
+// A move while drawing, which only follows the path: the label follows at
+// the next tick. After a still hold it makes a drag: the press goes back to
+// the client, and the move after it.
 bool Follow(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
 {
     if (HeldStillUntil(message, mouse)) {
@@ -114,14 +118,14 @@ bool Follow(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
         return KeepWhileReplaying(message, mouse);
     }
     FollowCursor(path, mouse.pt);
-    if (path.started) ShowGestureLabel(label, path, mouse.pt, pathDpi);
+    cursor = mouse.pt;
     return false;
 }
 
 // A release within the start distance is a click; any other ends a
 // gesture, known or not, which acts as a press in its role would, unless
-// it came past the time a gesture may take. It acts before the label goes:
-// the client may end the plug-in as the label goes, and nothing of the
+// it came past the time a gesture may take. It acts before the capture
+// goes: the client may end the plug-in as it goes, and nothing of the
 // plug-in acts after that.
 void FinishDrawing(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
 {
@@ -131,7 +135,6 @@ void FinishDrawing(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
         return;
     }
     bool inTime = SincePress(EventTime(message, mouse)) < giveUpMs;
-    StopTimer();
     rightButton = RightButton::untouched;
     Gesture gesture = DrawnGesture(path);
     if (inTime && gesture != gestureCount) PerformGesture(gesture, TargetOfMouseMessage(pressWindow));
@@ -166,14 +169,8 @@ bool TakeLeftPress(const MOUSEHOOKSTRUCT& mouse)
 // back to the client as a drag, and a gesture that lost its window or took
 // too long is given up. The platform makes a tick only while no input waits
 // in the queue, so the clock tells then what the input would.
-ENTRY_BODY VOID CALLBACK TickWhileDrawing(HWND, UINT, UINT_PTR timer, DWORD)
+void LookAtTheTime()
 {
-    if (timer != drawingTimer) return;
-    HoldModuleWhileHandling();
-    if (!IsDrawingGesture()) {
-        StopTimer();
-        return;
-    }
     LONG held = SincePress(GetTickCount());
     if (LostItsWindow() || held >= giveUpMs) {
         Cancel();
@@ -183,10 +180,30 @@ ENTRY_BODY VOID CALLBACK TickWhileDrawing(HWND, UINT, UINT_PTR timer, DWORD)
     if (!path.started && held >= dragMs && IsButtonHeld(MouseButton::right)) GiveBackRightPress(false);
 }
 
+// The label shows the path once it has started, and goes once the drawing
+// is over, with the timer.
+ENTRY_BODY VOID CALLBACK TickWhileDrawing(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (timer != drawingTimer) return;
+    HoldModuleWhileHandling();
+    if (IsDrawingGesture()) LookAtTheTime();
+    if (IsDrawingGesture() && path.started) {
+        ShowGestureLabel(path, cursor, pathDpi);
+        return;
+    }
+    HideGestureLabel();
+    if (!IsDrawingGesture()) StopTimer();
+}
+
 // The label, the capture and the replayed input reach the client's code:
 // the timer's procedure is an entry point too. The platform ignores what it
 // returns.
 ENTRY_RELEASING_HELD_MODULE(DrawingTimerProc, TickWhileDrawing, 16, ENTRY_RESULT_ZERO);
+
+void PrepareGestures()
+{
+    if (gestureRoles.enabled && mainWindow) GestureLabelOwnedBy(mainWindow);
+}
 
 bool ClaimGestureInput(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
 {
@@ -222,10 +239,9 @@ bool CancelGestureWithEsc()
 void StopDrawingGestures()
 {
     ReleaseKeptInput();
-    if (IsDrawingGesture()) {
-        Cancel();
-        return;
-    }
+    bool drawing = IsDrawingGesture();
     StopFollowing();
-    rightButton = RightButton::untouched;
+    StopTimer();
+    CloseGestureLabel();
+    rightButton = drawing ? RightButton::cancelled : RightButton::untouched;
 }

@@ -27,6 +27,10 @@ inline bool IsDrawingGesture()
     return rightButton == RightButton::drawing;
 }
 
+// Makes the label ready while gestures are on, at the start, so that no
+// press makes a window.
+void PrepareGestures();
+
 // Whether the mouse message (one the hook watches, of the user's) is the
 // plug-in's, to be kept from the client.
 bool ClaimGestureInput(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse);

@@ -3,11 +3,9 @@
 #include "host/HostApi.h"
 
 HWND mailListWindow;
+HWND mainWindow;
 
 namespace {
-
-// The client's main top-level window, known and forgotten with the list.
-HWND mainWindow;
 
 // Whether the client's main window is the foreground window; never while
 // the windows are unknown.

@@ -6,6 +6,8 @@
 // The client's list of messages. Null from load until AcquireHostWindows
 // fills it, and null again when the client cannot give its windows.
 extern HWND mailListWindow;
+// The client's main top-level window, known and forgotten with the list.
+extern HWND mainWindow;
 
 // What an input is aimed at, as the actions take it: the client's main
 // window (or a child of it) while that window is in front; for a key,

@@ -19,6 +19,7 @@ ENTRY_BODY int WINAPI StartPlugIn()
     HoldModuleWhileHandling();
     LoadSettings();
     AcquireHostWindows();
+    PrepareGestures();
     return 0;
 }
 ENTRY_RELEASING_HELD_MODULE(BKC_OnStart, StartPlugIn, 0, ENTRY_RESULT_ZERO);

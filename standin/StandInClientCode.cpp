@@ -17,13 +17,12 @@ bool IsWaiting(ClientCode place)
     return static_cast<bool>(waiting[static_cast<int>(place)]);
 }
 
-// The client's hooks: the low-level ones, the watch and the WH_CBT hook only
+// The client's hooks: the low-level ones and the watch only
 // while an action waits for them, the others while the client's windows
 // exist.
 HHOOK lowLevelKeyboardHook;
 HHOOK lowLevelMouseHook;
 HHOOK windowWatch;
-HHOOK cbtHook;
 HHOOK mouseHook;
 HHOOK keyboardHook;
 HHOOK messageHook;
@@ -52,24 +51,17 @@ LRESULT CALLBACK LowLevelMouseHook(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(NULL, code, wParam, lParam);
 }
 
-// Watches for the messages of both of its places, while either waits.
+// Watches for the messages of its places, while any of them waits.
 LRESULT CALLBACK WindowWatch(int code, WPARAM wParam, LPARAM lParam)
 {
     const CWPSTRUCT& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
     if (code == HC_ACTION) {
         if (sent.message == WM_ENABLE && sent.wParam) RunClientCodeAt(ClientCode::windowEnabled);
         if (sent.message == WM_CAPTURECHANGED) RunClientCodeAt(ClientCode::captureChanged);
-        if (!IsWaiting(ClientCode::windowEnabled) && !IsWaiting(ClientCode::captureChanged))
+        if (sent.message == WM_SHOWWINDOW && !sent.wParam) RunClientCodeAt(ClientCode::windowHidden);
+        if (!IsWaiting(ClientCode::windowEnabled) && !IsWaiting(ClientCode::captureChanged) &&
+            !IsWaiting(ClientCode::windowHidden))
             Unhook(windowWatch);
-    }
-    return CallNextHookEx(NULL, code, wParam, lParam);
-}
-
-LRESULT CALLBACK CbtHook(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HCBT_DESTROYWND) {
-        Unhook(cbtHook);
-        RunClientCodeAt(ClientCode::windowDestroyed);
     }
     return CallNextHookEx(NULL, code, wParam, lParam);
 }
@@ -119,10 +111,9 @@ void StandInRunOnce(ClientCode place, std::function<void()> action)
     if (place == ClientCode::lowLevelMouse && !lowLevelMouseHook)
         lowLevelMouseHook =
             SetWindowsHookExA(WH_MOUSE_LL, LowLevelMouseHook, GetModuleHandleA(NULL), 0);
-    if ((place == ClientCode::windowEnabled || place == ClientCode::captureChanged) && !windowWatch)
-        windowWatch = SetWindowsHookExA(WH_CALLWNDPROC, WindowWatch, NULL, thread);
-    if (place == ClientCode::windowDestroyed && !cbtHook)
-        cbtHook = SetWindowsHookExA(WH_CBT, CbtHook, NULL, thread);
+    bool watched = place == ClientCode::windowEnabled || place == ClientCode::captureChanged ||
+                   place == ClientCode::windowHidden;
+    if (watched && !windowWatch) windowWatch = SetWindowsHookExA(WH_CALLWNDPROC, WindowWatch, NULL, thread);
 }
 
 void RunClientCodeAt(ClientCode place)
@@ -142,7 +133,7 @@ void InstallClientHooks()
 
 void RemoveClientHooks()
 {
-    for (HHOOK* hook : {&lowLevelKeyboardHook, &lowLevelMouseHook, &windowWatch, &cbtHook, &mouseHook,
+    for (HHOOK* hook : {&lowLevelKeyboardHook, &lowLevelMouseHook, &windowWatch, &mouseHook,
                         &keyboardHook, &messageHook})
         Unhook(*hook);
     for (std::function<void()>& action : waiting) action = nullptr;

@@ -96,10 +96,10 @@ bool StandInGoToNextUnread();
 // keyboard hook of the client's thread (which runs inside SendInput), the
 // mail list's hit test (which WindowFromPoint sends), the client's watch on
 // its thread's messages when a window is enabled (EnableWindow sends
-// WM_ENABLE) or loses the capture (WM_CAPTURECHANGED), a low-level mouse
-// hook of the client's thread (which runs inside SendInput), its WH_CBT hook
-// as a window of its thread is destroyed, and the client's own mouse,
-// keyboard and message hooks
+// WM_ENABLE), loses the capture (WM_CAPTURECHANGED) or is hidden
+// (WM_SHOWWINDOW), a low-level mouse hook of the client's thread (which
+// runs inside SendInput), and the client's own mouse, keyboard and message
+// hooks
 // (this one for keys for a dialog), installed with its windows and so
 // before a plug-in's, which run after the plug-in's as the hooks it passes
 // input on to.
@@ -114,14 +114,14 @@ enum class ClientCode {
     windowEnabled,
     captureChanged,
     lowLevelMouse,
-    windowDestroyed,
+    windowHidden,
     laterMouseHook,
     laterKeyboardHook,
     laterMessageHook,
 };
 // Runs the action the next time the client's code at that place runs, once,
 // before the client's own work there, as a client that exits there would.
-// The low-level hooks, the watch and the WH_CBT hook are in place only while
+// The low-level hooks and the watch are in place only while
 // an action waits for them.
 void StandInRunOnce(ClientCode place, std::function<void()> action);
 

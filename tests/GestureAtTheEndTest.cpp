@@ -59,10 +59,10 @@ namespace {
 // The client ends the plug-in from inside a call that drawing makes into it:
 // its next-unread service at the release of a gesture, its own mouse hook
 // after the plug-in's, which a move while drawing is passed on to, its
-// WH_CBT hook and its watch on WM_CAPTURECHANGED as the label goes at the
-// release, its low-level mouse hook inside the SendInput of a press held
-// still and given back as a drag, and its WH_CBT hook as a gesture held too
-// long is given up. It ends it both ways: the exit then the unload, and the
+// watch on WM_CAPTURECHANGED as the capture goes at the release and on
+// WM_SHOWWINDOW as the label hides after it or as a gesture held too long
+// is given up, and its low-level mouse hook inside the SendInput of a press
+// held still and given back as a drag. It ends it both ways: the exit then the unload, and the
 // unload alone, where only the hold of the entry that made the call keeps
 // the module. The call returns into the plug-in, which must leave without
 // running more of its code, act on nothing after the end, and leave nothing
@@ -136,10 +136,10 @@ TEST_P(UnloadInsideAGestureTest, LeavesNothingBehind)
 const InsideCase insideCases[] = {
     {"NextUnreadAtTheRelease", ClientCode::nextUnread, Drawing::releasedAfterAStroke, {40, 0}},
     {"LaterMouseHookOfAMove", ClientCode::laterMouseHook, Drawing::releasedAfterAStroke, {0, 40}},
-    {"LabelDestroyedAtTheRelease", ClientCode::windowDestroyed, Drawing::releasedAfterAStroke, {40, 0}},
+    {"LabelHiddenAfterTheRelease", ClientCode::windowHidden, Drawing::releasedAfterAStroke, {40, 0}},
     {"CaptureChangedAtTheRelease", ClientCode::captureChanged, Drawing::releasedAfterAStroke, {40, 0}},
     {"LowLevelMouseHookOfTheDragGivenBack", ClientCode::lowLevelMouse, Drawing::heldStill},
-    {"LabelDestroyedAtTheGiveUp", ClientCode::windowDestroyed, Drawing::heldTooLong, {0, 40}},
+    {"LabelHiddenAtTheGiveUp", ClientCode::windowHidden, Drawing::heldTooLong, {0, 40}},
 };
 
 INSTANTIATE_TEST_SUITE_P(

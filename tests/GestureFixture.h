@@ -142,11 +142,12 @@ protected:
 
     // Mouse events at points, sent together at the next tick.
     static void Queue(std::vector<std::pair<POINT, DWORD>> batch) { script.push_back(batch); }
-    // Until every batch queued has been sent.
+    // Until every batch queued has been sent, and the label has followed:
+    // the plug-in brings it up to date once no input waits, a tick later.
     static void Play()
     {
         ASSERT_TRUE(PumpUntil([] { return script.empty(); }, 10000)) << "the input could not be sent";
-        PumpMessagesFor(10);
+        PumpMessagesFor(50);
     }
 
     // A key that the plug-in never takes, and its release seen down the
@@ -170,15 +171,29 @@ protected:
         return messages;
     }
 
-    // The plug-in's label, if one is there: a window of the thread owned by
+    // The plug-in's label, if one is shown: a window of the thread owned by
     // the main window that never takes the activation.
     static HWND Label()
     {
-        for (HWND window : ThreadWindowsOfClass("#32770"))
-            if (GetWindow(window, GW_OWNER) == StandInMainWindow() &&
-                (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE))
-                return window;
-        return NULL;
+        HWND label = LabelWindow();
+        return label && IsWindowVisible(label) ? label : NULL;
+    }
+    // The same, shown or hidden.
+    static HWND LabelWindow()
+    {
+        HWND found = NULL;
+        EnumThreadWindows(GetCurrentThreadId(), FindLabel, reinterpret_cast<LPARAM>(&found));
+        return found;
+    }
+    static BOOL CALLBACK FindLabel(HWND window, LPARAM found)
+    {
+        char className[16] = "";
+        GetClassNameA(window, className, sizeof className);
+        if (lstrcmpA(className, "#32770") != 0 || GetWindow(window, GW_OWNER) != StandInMainWindow() ||
+            !(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE))
+            return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
     }
 
     static bool Japanese() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE; }

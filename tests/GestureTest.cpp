@@ -380,7 +380,7 @@ TEST_F(GestureTest, TheLabelShowsTheStrokesAndTheRoleWithoutTakingTheActivation)
     Release();
     Play();
     DWORD released = GetTickCount();
-    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(label); }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(label); }, 2000));
     EXPECT_LT(GetTickCount() - released, 500u);
 }
 
@@ -429,6 +429,44 @@ TEST_F(GestureTest, AGestureWhoseMainWindowLeftTheFrontDoesNothing)
     SendSentinel();
     EXPECT_EQ(StandInSelectedMessage(), firstSelection) << "the gesture acted";
     DestroyWindow(other);
+}
+
+// Windows made on the thread while it is installed.
+class WindowsMade {
+public:
+    WindowsMade() { hook = SetWindowsHookExW(WH_CBT, Count, NULL, GetCurrentThreadId()); }
+    ~WindowsMade() { UnhookWindowsHookEx(hook); }
+    int Count() const { return made; }
+
+private:
+    static LRESULT CALLBACK Count(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_CREATEWND) {
+            // The client's context menus are windows too.
+            const wchar_t* className = reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs->lpszClass;
+            if (!IS_INTRESOURCE(className) || reinterpret_cast<ULONG_PTR>(className) != 0x8000) ++made;
+        }
+        return CallNextHookEx(NULL, code, wParam, lParam);
+    }
+    static inline int made = 0;
+    HHOOK hook;
+};
+
+// The label is there, hidden, from the start: no press makes a window, and
+// each gesture shows the same label.
+TEST_F(GestureTest, NoPressMakesAWindow)
+{
+    Start();
+    HWND label = LabelWindow();
+    ASSERT_NE(label, nullptr) << "no label made at the start";
+    EXPECT_FALSE(IsWindowVisible(label));
+    WindowsMade made;
+    Draw({});
+    Draw({{0, 40}});
+    Draw({});
+    EXPECT_EQ(made.Count(), 0) << "a right press made a window";
+    EXPECT_EQ(LabelWindow(), label);
+    EXPECT_EQ(StandInContextMenusOpened(), 2) << "the clicks were given back";
 }
 
 TEST_F(GestureTest, AClickNeedsNoLabel)
