@@ -2,12 +2,15 @@
 //  - its hook procedures for events that match nothing (a mouse move, a key
 //    press), against bare hooks that only call CallNextHookEx;
 //  - loading and unloading the plug-in (bind, version test, settings path,
-//    hooks), against a DLL that does nothing.
+//    hooks), against a DLL that does nothing;
+//  - real input into the client with gestures on, against the client
+//    without the plug-in and a plain move (RealInput.h).
 // The two sides of each pair alternate round by round, and the medians are
 // compared, so that a busy machine weighs on both alike. Under Wine most of a
 // hook's cost is CallNextHookEx, a round trip to the wineserver.
 //   hook_benchmark.exe     (with bkPalvenor.dll and empty_plugin.dll beside it)
 #include "BareHooks.h"
+#include "RealInput.h"
 #include "StandInHost.h"
 #include "host/HostApi.h"
 #include "navigation/InputHooks.h"
@@ -129,6 +132,21 @@ void BenchmarkLoading()
            pluginUs / emptyUs);
 }
 
+// A copy of the plug-in in a folder of its own, whose settings file turns
+// gestures on.
+std::string PluginWithGestures()
+{
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    std::string copy = std::string(folder) + "bkPalvenor-benchmark";
+    CreateDirectoryA(copy.c_str(), NULL);
+    std::string ini = copy + "\\bkPalvenor.ini";
+    copy += "\\bkPalvenor.dll";
+    CopyFileA(BesideProgram("bkPalvenor.dll").c_str(), copy.c_str(), FALSE);
+    WritePrivateProfileStringA("gestures", "enabled", "1", ini.c_str());
+    return copy;
+}
+
 }  // namespace
 
 int main()
@@ -136,6 +154,7 @@ int main()
     if (!StandInCreateWindows()) return 1;
     BenchmarkHookProcedures();
     BenchmarkLoading();
+    bool input = BenchmarkRealInput(PluginWithGestures());
     StandInDestroyWindows();
-    return 0;
+    return input ? 0 : 1;
 }

@@ -34,11 +34,16 @@ wchar_t LastStroke(const GestureStrokes& path)
 
 }  // namespace
 
-void BeginStrokes(GestureStrokes& path, POINT press, UINT dpi)
+void BeginStrokes(GestureStrokes& path, POINT press)
 {
     path = {};
     path.press = press;
     path.lastTurn = press;
+    ScaleStrokes(path, 96);
+}
+
+void ScaleStrokes(GestureStrokes& path, UINT dpi)
+{
     path.startDistance = MulDiv(startPixels, static_cast<int>(dpi), 96);
     path.strokeLength = MulDiv(strokePixels, static_cast<int>(dpi), 96);
 }

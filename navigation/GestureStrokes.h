@@ -19,9 +19,12 @@ struct GestureStrokes {
     wchar_t strokes[maxStrokes + 1];   // L, R, U or D each; the first maxStrokes
 };
 
-// Starts a path at the press, with the lengths scaled from 96 DPI to the
-// DPI given.
-void BeginStrokes(GestureStrokes& path, POINT press, UINT dpi);
+// Starts a path at the press.
+void BeginStrokes(GestureStrokes& path, POINT press);
+
+// Scales the path's lengths from 96 DPI to the DPI given, before it follows
+// the cursor anywhere.
+void ScaleStrokes(GestureStrokes& path, UINT dpi);
 
 // Follows the cursor to the point, in screen coordinates. True when the
 // path changed: the gesture started, or a stroke was added.

@@ -21,7 +21,7 @@ const LONG giveUpMs = 5000;
 const UINT tickMs = 16;
 
 GestureStrokes path;
-UINT pathDpi;
+UINT pathDpi;  // 0 until the cursor first leaves the press point
 DWORD pressTime;   // the press's own time, as its message has it
 HWND pressWindow;  // the window of the client that the press was for
 POINT cursor;      // where the path has got to
@@ -35,6 +35,22 @@ UINT_PTR drawingTimer;
 LONG SincePress(DWORD time)
 {
     return static_cast<LONG>(time - pressTime);
+}
+
+// The path's lengths are at the DPI of the press, which is looked up only
+// once the cursor has left it: a click held still needs none.
+void ScalePathFor(POINT at)
+{
+    if (pathDpi || (at.x == path.press.x && at.y == path.press.y)) return;
+    pathDpi = DpiAt(path.press);
+    ScaleStrokes(path, pathDpi);
+}
+
+void FollowTo(POINT at)
+{
+    cursor = at;
+    ScalePathFor(at);
+    FollowCursor(path, at);
 }
 
 void StopTimer()
@@ -89,8 +105,8 @@ bool StartDrawing(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
     rightButton = RightButton::untouched;
     if (!gestureRoles.enabled || TargetOfMouseMessage(mouse.hwnd) != mainWindowInFront) return false;
     pressTime = EventTime(message, mouse);
-    pathDpi = DpiAt(mouse.pt);
-    BeginStrokes(path, mouse.pt, pathDpi);
+    pathDpi = 0;
+    BeginStrokes(path, mouse.pt);
     pressWindow = mouse.hwnd;
     cursor = mouse.pt;
     captureWindow = GestureLabelOwnedBy(GetAncestor(mouse.hwnd, GA_ROOT));
@@ -113,12 +129,12 @@ bool HeldStillUntil(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
 // the client, and the move after it.
 bool Follow(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
 {
+    ScalePathFor(mouse.pt);
     if (HeldStillUntil(message, mouse)) {
         GiveBackRightPress(false);
         return KeepWhileReplaying(message, mouse);
     }
-    FollowCursor(path, mouse.pt);
-    cursor = mouse.pt;
+    FollowTo(mouse.pt);
     return false;
 }
 
@@ -129,7 +145,7 @@ bool Follow(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
 // plug-in acts after that.
 void FinishDrawing(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
 {
-    FollowCursor(path, mouse.pt);
+    FollowTo(mouse.pt);
     if (!path.started) {
         GiveBackRightPress(true);
         return;

@@ -20,6 +20,7 @@ struct Replay {
     bool withRelease;
     bool pressArrived;
     bool pressSentAgain;
+    bool releaseToSwallow;  // of a click whose press came as a double click
 };
 Replay replay;
 
@@ -60,12 +61,31 @@ INPUT MouseEventAt(POINT at, DWORD buttonFlags)
     return input;
 }
 
-bool SendReplayed(bool down)
+// A button's event at the point; where the cursor is there already, as after
+// a click held still, it needs no move, whose coordinates take the platform
+// long to work out.
+INPUT ButtonEventAt(POINT at, DWORD buttonFlags)
 {
-    INPUT input = MouseEventAt(replay.at, MouseEventOf(replay.button, down));
-    input.mi.dwExtraInfo = replayedInputMark;
+    POINT cursor;
+    if (!GetCursorPos(&cursor) || cursor.x != at.x || cursor.y != at.y) return MouseEventAt(at, buttonFlags);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = buttonFlags;
+    return input;
+}
+
+// The press, and its release for a click, in one go: nothing of the user's
+// comes between them.
+bool SendReplayed()
+{
+    INPUT inputs[2];
+    inputs[0] = ButtonEventAt(replay.at, MouseEventOf(replay.button, true));
+    inputs[1] = inputs[0];
+    inputs[1].mi.dwFlags ^= MouseEventOf(replay.button, true) ^ MouseEventOf(replay.button, false);
+    UINT count = replay.withRelease ? 2 : 1;
+    for (UINT input = 0; input < count; ++input) inputs[input].mi.dwExtraInfo = replayedInputMark;
     replay.sentAt = GetTickCount();
-    return SendInput(1, &input, sizeof input) == 1;
+    return SendInput(count, inputs, sizeof inputs[0]) == count;
 }
 
 // The message as it comes from the client area, for one of the non-client
@@ -134,28 +154,34 @@ bool IsReplayPending()
 
 void GiveBackPress(MouseButton button, POINT at, bool withRelease)
 {
-    replay = {true, 0, button, at, withRelease, false, false};
-    if (!SendReplayed(true)) FinishReplay();
+    replay = {true, 0, button, at, withRelease, false, false, false};
+    if (!SendReplayed()) FinishReplay();
 }
 
 // The platform counts the held-back press for the double click before the
 // hooks see it, so the press given back may come as a double click: that
-// one is swallowed, which ends the count, and the press is sent again. The
-// release of a click follows the fresh press.
+// one is swallowed, with the release sent after it, which ends the count,
+// and both are sent again.
 bool TakeReplayedInput(WPARAM message)
 {
     if (!replay.pending) return false;
     WPARAM press = PressOf(replay.button);
     WPARAM doubleClick = press + (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN);
     WPARAM release = press + (WM_LBUTTONUP - WM_LBUTTONDOWN);
+    if (replay.releaseToSwallow && message == release) {
+        replay.releaseToSwallow = false;
+        if (!SendReplayed()) FinishReplay();
+        return true;
+    }
     if (!replay.pressArrived && (message == press || message == doubleClick)) {
         if (message == doubleClick && !replay.pressSentAgain) {
             replay.pressSentAgain = true;
-            if (!SendReplayed(true)) FinishReplay();
+            replay.releaseToSwallow = replay.withRelease;
+            if (!replay.withRelease && !SendReplayed()) FinishReplay();
             return true;
         }
         replay.pressArrived = true;
-        if (!replay.withRelease || !SendReplayed(false)) FinishReplay();
+        if (!replay.withRelease) FinishReplay();
         return false;
     }
     if (replay.pressArrived && message == release) FinishReplay();

@@ -1,0 +1,220 @@
+#include "RealInput.h"
+
+#include "StandInHost.h"
+
+#include <algorithm>
+#include <stdio.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int rounds = 21;
+const int clicksPerRound = 10;
+const int movesPerRound = 100;
+
+double Now()
+{
+    static LARGE_INTEGER frequency;
+    if (!frequency.QuadPart) QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A pane of the client's main window that takes right clicks as its own:
+// no context menu, no double clicks. It notes when each release came.
+HWND pane;
+int releases;
+double lastRelease;
+
+LRESULT CALLBACK PaneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_RBUTTONUP:
+        ++releases;
+        lastRelease = Now();
+        return 0;
+    case WM_CONTEXTMENU:
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+bool MakePane()
+{
+    WNDCLASSA paneClass = {};
+    paneClass.lpfnWndProc = PaneProc;
+    paneClass.hInstance = GetModuleHandleA(NULL);
+    paneClass.lpszClassName = "BenchmarkPane";
+    RegisterClassA(&paneClass);
+    pane = CreateWindowExA(0, "BenchmarkPane", "", WS_CHILD | WS_VISIBLE, 0, 0, 300, 300,
+                           StandInMainWindow(), NULL, GetModuleHandleA(NULL), NULL);
+    if (!pane) return false;
+    SetWindowPos(pane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    HWND main = StandInMainWindow();
+    SetWindowPos(main, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetForegroundWindow(main);
+    return GetForegroundWindow() == main;
+}
+
+// Every message that waits, handled.
+void Pump()
+{
+    MSG message;
+    while (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+// Handles messages until the condition holds; false after two seconds.
+template <typename Condition>
+bool PumpUntil(Condition done)
+{
+    double give = Now() + 2;
+    for (;;) {
+        Pump();
+        if (done()) return true;
+        if (Now() > give) return false;
+    }
+}
+
+void SendMouse(POINT at, DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(at.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+    input.mi.dy = MulDiv(at.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+}
+
+POINT InPane(int x, int y)
+{
+    POINT point = {x, y};
+    ClientToScreen(pane, &point);
+    return point;
+}
+
+// Milliseconds from a right click's press, sent with its release, to the
+// release reaching the pane; the median of a round.
+double TimeRightClicks()
+{
+    std::vector<double> times;
+    for (int click = 0; click < clicksPerRound; ++click) {
+        POINT at = InPane(100 + 20 * (click % 2), 100);
+        SendMouse(at, 0);
+        Pump();
+        int before = releases;
+        INPUT inputs[2] = {};
+        for (INPUT& input : inputs) {
+            input.type = INPUT_MOUSE;
+            input.mi.dx = MulDiv(at.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+            input.mi.dy = MulDiv(at.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+        }
+        inputs[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        double sent = Now();
+        SendInput(2, inputs, sizeof inputs[0]);
+        if (!PumpUntil([&] { return releases > before; })) return -1;
+        times.push_back((lastRelease - sent) * 1e3);
+    }
+    return Median(times);
+}
+
+// A later hook of the thread, installed before the plug-in's, so that it
+// sees each move after the plug-in's hook: it notes the moves that came.
+HHOOK observer;
+int moves;
+
+LRESULT CALLBACK ObserveMoves(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION && wParam == WM_MOUSEMOVE) ++moves;
+    return CallNextHookEx(observer, code, wParam, lParam);
+}
+
+// Microseconds a move takes to pass the hooks, everything that the client's
+// loop handles meanwhile counted (the label's ticks among it): each move is
+// sent once the one before it has come.
+double TimeMoves(POINT from)
+{
+    double start = Now();
+    for (int move = 0; move < movesPerRound; ++move) {
+        int before = moves;
+        // Never where the cursor is: a move there makes no message.
+        SendMouse({from.x, from.y + 2 * ((move + 1) % 2)}, 0);
+        if (!PumpUntil([&] { return moves > before; })) return -1;
+    }
+    return (Now() - start) * 1e6 / movesPerRound;
+}
+
+// Moves while a gesture is drawn: the press, a stroke down that starts the
+// path and shows the label, then the moves; the release ends it.
+double TimeMovesWhileDrawing()
+{
+    POINT press = InPane(100, 60);
+    SendMouse(press, 0);
+    SendMouse(press, MOUSEEVENTF_RIGHTDOWN);
+    int before = moves;
+    POINT drawn = {press.x, press.y + 40};
+    SendMouse(drawn, 0);
+    if (!PumpUntil([&] { return moves > before; })) return -1;
+    // The label's first tick, which shows it.
+    double shown = Now() + 0.05;
+    PumpUntil([&] { return Now() > shown; });
+    double time = TimeMoves(drawn);
+    SendMouse(drawn, MOUSEEVENTF_RIGHTUP);
+    Pump();
+    return time;
+}
+
+bool Failed(double time, const char* what)
+{
+    if (time >= 0) return false;
+    printf("the input did not come through: %s\n", what);
+    return true;
+}
+
+}  // namespace
+
+bool BenchmarkRealInput(const std::string& plugin)
+{
+    if (!MakePane()) {
+        printf("the client's main window could not be brought to the front\n");
+        return false;
+    }
+    observer = SetWindowsHookExA(WH_MOUSE, ObserveMoves, NULL, GetCurrentThreadId());
+    std::vector<double> bare, gestures, plain, drawing;
+    for (int round = 0; round < rounds; ++round) {
+        bare.push_back(TimeRightClicks());
+        if (!StandInLoadPlugin(plugin.c_str())) {
+            printf("could not load %s\n", plugin.c_str());
+            return false;
+        }
+        gestures.push_back(TimeRightClicks());
+        plain.push_back(TimeMoves(InPane(150, 150)));
+        drawing.push_back(TimeMovesWhileDrawing());
+        StandInUnloadPlugin();
+        if (Failed(bare.back(), "a right click without the plug-in") ||
+            Failed(gestures.back(), "a right click with gestures on") || Failed(plain.back(), "a plain move") ||
+            Failed(drawing.back(), "a move while drawing"))
+            return false;
+    }
+    UnhookWindowsHookEx(observer);
+    double bareMs = Median(bare), gesturesMs = Median(gestures);
+    double plainUs = Median(plain), drawingUs = Median(drawing);
+    printf("real input into the client (median of %d rounds):\n", rounds);
+    printf("  right click to its release   without %6.2f ms   gestures on %6.2f ms   ratio %.2f\n",
+           bareMs, gesturesMs, gesturesMs / bareMs);
+    printf("  a move                       plain   %6.1f us   drawing     %6.1f us   ratio %.2f\n",
+           plainUs, drawingUs, drawingUs / plainUs);
+    return true;
+}
