@@ -13,7 +13,7 @@
 #include "RealInput.h"
 #include "StandInHost.h"
 #include "host/HostApi.h"
-#include "navigation/InputHooks.h"
+#include "input/InputHooks.h"
 #include "settings/PluginSettings.h"
 
 #include <algorithm>

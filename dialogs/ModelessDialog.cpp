@@ -145,3 +145,18 @@ void CloseModelessDialogs()
         if (openDialogs == &dialog) Forget(dialog);
     }
 }
+
+void DropModelessDialogs()
+{
+    // Every record first: a dialog takes the dialogs it owns along.
+    HWND windows[8];
+    int count = 0;
+    while (openDialogs) {
+        ModelessDialog& dialog = *openDialogs;
+        SetWindowLongPtrW(dialog.window, DWLP_USER, 0);
+        if (count < 8) windows[count++] = dialog.window;
+        Forget(dialog);
+    }
+    for (int window = 0; window < count; ++window)
+        if (IsWindow(windows[window])) DestroyWindow(windows[window]);
+}

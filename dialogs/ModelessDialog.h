@@ -38,7 +38,12 @@ void OpenModelessDialog(ModelessDialog& dialog, HWND owner, LPARAM openingParam)
 // the owner, enabled first, takes the activation back and its code runs.
 void CloseModelessDialog(ModelessDialog& dialog);
 
-// Closes every open dialog: at the client's exit, and when the module is
-// unloaded with some still open (a client that unloads without an exit),
-// since their procedure goes with the module.
+// Closes every open dialog, as Cancel would: at the client's exit.
 void CloseModelessDialogs();
+
+// Destroys every open dialog when the module is unloaded with some still
+// open (a client that unloads without an exit), since their procedure goes
+// with the module. Each record is cleared before its window goes, so that
+// none of the dialogs' handling, and no hold of the module, runs under the
+// loader's lock.
+void DropModelessDialogs();

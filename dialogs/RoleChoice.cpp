@@ -25,13 +25,13 @@ void FillRoleList(HWND dialog, int roleListId)
                             reinterpret_cast<LPARAM>(InDisplayLanguage(role.japanese, role.english)));
 }
 
-ButtonRole ShownRole(HWND dialog, int roleListId, ButtonRole otherwise)
+InputRole ShownRole(HWND dialog, int roleListId, InputRole otherwise)
 {
     LRESULT role = SendDlgItemMessageW(dialog, roleListId, CB_GETCURSEL, 0, 0);
-    return role >= 0 && role < roleCount ? static_cast<ButtonRole>(role) : otherwise;
+    return role >= 0 && role < roleCount ? static_cast<InputRole>(role) : otherwise;
 }
 
-void ShowRoleChoice(HWND dialog, int roleListId, int keyBoxId, ButtonRole role, const KeyChord& keys)
+void ShowRoleChoice(HWND dialog, int roleListId, int keyBoxId, InputRole role, const KeyChord& keys)
 {
     SendDlgItemMessageW(dialog, roleListId, CB_SETCURSEL, static_cast<WPARAM>(role), 0);
     ShowKeys(dialog, keyBoxId, keys);

@@ -9,14 +9,14 @@
 
 #include <windows.h>
 
-// Fills the list with the roles, in the order of ButtonRole.
+// Fills the list with the roles, in the order of InputRole.
 void FillRoleList(HWND dialog, int roleListId);
 
 // The role the list shows; the item index is the role.
-ButtonRole ShownRole(HWND dialog, int roleListId, ButtonRole otherwise);
+InputRole ShownRole(HWND dialog, int roleListId, InputRole otherwise);
 
 // Shows the role and the keys in the row.
-void ShowRoleChoice(HWND dialog, int roleListId, int keyBoxId, ButtonRole role, const KeyChord& keys);
+void ShowRoleChoice(HWND dialog, int roleListId, int keyBoxId, InputRole role, const KeyChord& keys);
 
 // The key box takes part only while the row does and its list shows "Press
 // keys"; disabled, it keeps its text.

@@ -1,43 +1,20 @@
 // Handling that the client may unload the plug-in from under.
 //
-// Whenever the plug-in handles a message, the platform calls that it makes
-// may run the client's code: the client's services, a message to one of its
-// windows, a focus change or a window's end that activates one of its
-// windows, a message box under whose loop its windows stay usable, and also
-// SendInput (a low-level hook of the client's thread runs inside it),
-// WindowFromPoint (it sends WM_NCHITTEST to the window under the point),
-// EnableWindow (it sends WM_ENABLE) and CallNextHookEx (the hooks after the
-// plug-in's run inside it). A client may call BKC_OnExit and unload the
-// plug-in there and then; when the call returned, it would return into a
-// module that is no longer mapped. So each entry point holds a reference to
-// the module for the whole of its handling, taken as soon as it knows that
-// a message is one that it handles, before any platform call. The events it
-// passes over untouched (a move, another key) take none. The reference
-// cannot simply be dropped with FreeLibrary when the handling is done: if
-// the client has let go meanwhile, that call unmaps the module under the
-// code that made it. It is dropped instead by the entry point on its way
-// out, by handing its return over to FreeLibrary: the module goes, if it is
-// to go, only once no frame of its own is left on the stack. The unload
-// notification then runs on this thread as for any unload. For the same
-// reason a hook that passes an input on leaves by jumping into
-// CallNextHookEx, so that the later hooks run with no frame of the module
-// below them.
+// Almost any platform call the plug-in makes while handling a message may
+// run the client's code (its services, a message to its windows, a focus
+// change, a box, SendInput, WindowFromPoint, EnableWindow, CallNextHookEx),
+// and the client may end and unload the plug-in there. So each entry point
+// holds the module for its whole handling, from the moment it knows the
+// message is one it handles, and drops the hold on its way out by handing
+// its return to FreeLibrary: the module goes only once no frame of its own
+// is left on the stack. A hook that passes input on jumps into
+// CallNextHookEx for the same reason.
 //
-// Entry points nest: the dialog-keys hook calls the dialog procedure through
-// IsDialogMessage, and a client's service called from an input hook may run
-// a modal loop that calls the dialog procedure. So every entry point counts
-// how deep the module is entered, and only the outermost one, on its way
-// out, releases what the handling held; an inner one returns normally, into
-// the frame of the module that called it. An entry point that an exception
-// took off the stack without its way out (the platform's hook dispatcher
-// swallows an exception that the client raises in a call) is known by its
-// stack pointer, which lies below that of the next entry point or way out,
-// or at it, and is no longer counted.
-//
-// One thread: the module runs on the client's user-interface thread, the
-// thread that loaded it, on which its hooks, its timer and its dialogs live.
-// An entry point called on any other thread breaks a rule: it is reported,
-// and never touches the count or the references.
+// Entry points nest (a dialog procedure called from a hook, a modal loop of
+// the client's inside an action), so only the outermost one releases; one
+// that an exception took off the stack is known by its stack pointer and no
+// longer counted. The module runs on the thread that loaded it; an entry
+// point on another thread breaks a rule of the hold.
 #pragma once
 
 #include <windows.h>
@@ -69,12 +46,9 @@ extern "C" HMODULE WINAPI LeaveModule(ULONG_PTR stackPointer);
 
 // A broken rule of the hold (a hold outside every entry point, a way out
 // without a way in, an entry point on another thread) is raised as this
-// exception, which a debugger is told of first and a test's vectored
-// handler sees and counts; if nothing else takes it, the module takes it
-// itself and goes on, so that it never takes the client down. The module
-// then keeps itself: a reference that the broken rule leaves in doubt is
-// never dropped, since dropping it might unmap the module under frames of
-// its own, and a module that stays mapped harms nobody.
+// exception, for a debugger and the tests; if nothing else takes it, the
+// module goes on, and keeps itself mapped rather than drop a reference left
+// in doubt.
 const DWORD holdRuleBroken = 0xE0B0DE01;
 
 // Declares the body that an entry point calls: only the assembly below calls
@@ -215,9 +189,12 @@ const DWORD holdRuleBroken = 0xE0B0DE01;
     "    jmp *__imp__FreeLibrary@4\n"
 
 // What a hook's body returns to pass the input on to the later hooks: its
-// entry then answers what CallNextHookEx answers. The endings below compare
-// with it as "$-1".
-const LRESULT passToNextHook = -1;
+// entry then answers what CallNextHookEx answers. One value, for the code
+// and for the endings below.
+#define PASS_TO_NEXT_HOOK -1
+const LRESULT passToNextHook = PASS_TO_NEXT_HOOK;
+#define ENTRY_TEXT(VALUE) #VALUE
+#define ENTRY_TEXT_OF(VALUE) ENTRY_TEXT(VALUE)
 
 // Defines the hook procedure ENTRY (code, wParam, lParam) which calls BODY,
 // as ENTRY_RELEASING_HELD_MODULE does with ENTRY_RESULT_OF_BODY. When the
@@ -231,13 +208,13 @@ const LRESULT passToNextHook = -1;
     asm(ENTRY_TAKING_ITS_WAY_OUT(ENTRY, BODY, 12)                                 \
         "    popl %eax\n"                                                          \
         ".cfi_adjust_cfa_offset -4\n"                                              \
-        "    cmpl $-1, %eax\n"                                                     \
+        "    cmpl $" ENTRY_TEXT_OF(PASS_TO_NEXT_HOOK) ", %eax\n"                   \
         "    je 2f\n"                                                              \
         "    ret $12\n"                                                            \
         ".cfi_endproc\n"                                                           \
         "1:  popl %edx\n"                                                          \
         "    movl (%esp), %ecx\n"                                                  \
-        "    cmpl $-1, %edx\n"                                                     \
+        "    cmpl $" ENTRY_TEXT_OF(PASS_TO_NEXT_HOOK) ", %edx\n"                   \
         "    je 3f\n" ENTRY_RESULT_OF_BODY(12)                                     \
         "2:  movl (%esp), %ecx\n"                                                  \
         ENTRY_PASSING_ON(HOOK)                                                    \

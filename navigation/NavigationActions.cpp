@@ -25,8 +25,9 @@ bool IsGuardedRepeat(DWORD& lastTick)
     return false;
 }
 
-// What a trigger of a switched-on action comes to, before the action runs.
-ActionOutcome Screen(DWORD& lastTick, InputTarget target)
+// What a trigger of a switched-on action comes to, before the action runs:
+// by its guard and by what it was aimed at.
+ActionOutcome OutcomeOfTrigger(DWORD& lastTick, InputTarget target)
 {
     bool guarded = IsGuardedRepeat(lastTick);
     switch (target) {
@@ -75,6 +76,17 @@ void TypeKeys(const KeyChord& keys)
 
 }  // namespace
 
+bool IsExtendedKey(WORD key)
+{
+    switch (key) {
+    case VK_INSERT: case VK_DELETE: case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
+    case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsInputConsumed(ActionOutcome outcome)
 {
     return outcome == heldByGuard || outcome == acted;
@@ -83,7 +95,7 @@ bool IsInputConsumed(ActionOutcome outcome)
 ActionOutcome AdvanceToNextUnread(InputTarget target)
 {
     if (!pluginSettings.nextUnreadOn) return actionOff;
-    ActionOutcome outcome = Screen(lastAdvanceTick, target);
+    ActionOutcome outcome = OutcomeOfTrigger(lastAdvanceTick, target);
     // Older clients may not have the service; then there is nothing to call.
     if (outcome == acted && hostApi.BKA_NextUnread) hostApi.BKA_NextUnread(0, 1);
     return outcome;
@@ -92,7 +104,7 @@ ActionOutcome AdvanceToNextUnread(InputTarget target)
 ActionOutcome SendListKey(bool up, InputTarget target)
 {
     if (!pluginSettings.sideButtonsMoveList) return actionOff;
-    ActionOutcome outcome = Screen(lastListKeyTick, target);
+    ActionOutcome outcome = OutcomeOfTrigger(lastListKeyTick, target);
     if (outcome != acted) return outcome;
 
     // The list takes the keys focused, as if the user had typed them there;
@@ -109,7 +121,7 @@ ActionOutcome SendListKey(bool up, InputTarget target)
 ActionOutcome PressKeys(int guard, const KeyChord& keys, InputTarget target)
 {
     if (!keys.key) return actionOff;
-    ActionOutcome outcome = Screen(lastKeysTick[guard], target);
+    ActionOutcome outcome = OutcomeOfTrigger(lastKeysTick[guard], target);
     // The keys reach the client through its queue, as typed keys do, and go
     // through the hooks; a low-level keyboard hook of the client's thread
     // runs inside SendInput itself.

@@ -8,8 +8,8 @@
 
 #include <windows.h>
 
-// What became of a trigger of an action. Each action ignores a repeat
-// within 200 ms of its own last accepted trigger. A trigger starts a new
+// What became of a trigger of an action. Each action ignores a repeat within
+// a short guard after its own last accepted trigger. A trigger starts a new
 // guard whatever it was aimed at, but acts only when it was aimed at the
 // client's main window in front. A repeat within the guard is the plug-in's
 // when it was for the client: a mouse input over its main window in front,
@@ -39,3 +39,8 @@ const int keysGuardCount = int{mouseInputCount} + int{gestureCount};
 // Presses the keys, as if typed, for the input or gesture whose guard is
 // given. Off when it has no keys.
 ActionOutcome PressKeys(int guard, const KeyChord& keys, InputTarget target);
+
+// Whether the key is pressed with the extended-key flag: Insert, Delete,
+// Home, End, Page Up, Page Down and the four arrows, which a keyboard has
+// apart from the number pad's.
+bool IsExtendedKey(WORD key);

@@ -1,38 +1,45 @@
 #include "navigation/RoleActions.h"
 
-#include "settings/GestureRoles.h"
 #include "settings/PluginSettings.h"
 
-bool MovesUp(ButtonRole role)
+bool MovesUp(InputRole role)
 {
     return role == roleBackButton ? pluginSettings.sideButtonsSwapped
                                   : !pluginSettings.sideButtonsSwapped;
 }
 
-namespace {
-
-ActionOutcome ActOut(ButtonRole role, const KeyChord& keys, int keysGuard, InputTarget target)
+Binding BindingOf(Trigger trigger, Place)
 {
-    switch (role) {
-    case roleNextUnread: return AdvanceToNextUnread(target);
+    if (trigger.kind == TriggerKind::button)
+        return {buttonRoles.of[trigger.which], buttonRoles.keys[trigger.which], trigger.which};
+    return {gestureRoles.of[trigger.which], gestureRoles.keys[trigger.which], int{mouseInputCount} + trigger.which};
+}
+
+ActionOutcome Perform(Trigger trigger, Place place)
+{
+    Binding binding = BindingOf(trigger, place);
+    switch (binding.role) {
+    case roleNextUnread: return AdvanceToNextUnread(place.target);
     case roleBackButton:
-    case roleForwardButton: return SendListKey(MovesUp(role), target);
-    case rolePressKeys: return PressKeys(keysGuard, keys, target);
+    case roleForwardButton: return SendListKey(MovesUp(binding.role), place.target);
+    case rolePressKeys: return PressKeys(binding.keysGuard, binding.keys, place.target);
     case roleNothing:
     case roleCount: break;
     }
     return actionOff;
 }
 
-}  // namespace
-
-ActionOutcome PerformRole(MouseInput input, InputTarget target)
+bool WouldAct(Trigger trigger, Place place)
 {
-    return ActOut(buttonRoles.of[input], buttonRoles.keys[input], input, target);
-}
-
-ActionOutcome PerformGesture(Gesture gesture, InputTarget target)
-{
-    return ActOut(gestureRoles.of[gesture], gestureRoles.keys[gesture], int{mouseInputCount} + gesture,
-                  target);
+    if (place.target != mainWindowInFront) return false;
+    Binding binding = BindingOf(trigger, place);
+    switch (binding.role) {
+    case roleNextUnread: return pluginSettings.nextUnreadOn;
+    case roleBackButton:
+    case roleForwardButton: return pluginSettings.sideButtonsMoveList;
+    case rolePressKeys: return binding.keys.key != 0;
+    case roleNothing:
+    case roleCount: break;
+    }
+    return false;
 }

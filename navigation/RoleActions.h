@@ -1,21 +1,43 @@
 // What each native mouse input and each gesture does: the role its user
-// chose for it, acted out for one press (or one message of a held tilt, or
-// one gesture).
+// chose for it, looked up for where it happened, and acted out for one
+// press (or one notch of the tilt, or one gesture).
 #pragma once
 
 #include "navigation/NavigationActions.h"
 #include "settings/ButtonRoles.h"
 #include "settings/GestureRoles.h"
 
+// Something the user did that has a role: a native input or a gesture.
+enum class TriggerKind { button, gesture };
+struct Trigger {
+    TriggerKind kind;
+    int which;  // a MouseInput or a Gesture
+};
+constexpr Trigger ButtonTrigger(MouseInput input) { return {TriggerKind::button, input}; }
+constexpr Trigger GestureTrigger(Gesture gesture) { return {TriggerKind::gesture, gesture}; }
+
+// Where it happened: what it was aimed at.
+struct Place {
+    InputTarget target;
+};
+
+// What the trigger does there: its role and keys, and the guard of its keys.
+struct Binding {
+    InputRole role;
+    KeyChord keys;
+    int keysGuard;
+};
+Binding BindingOf(Trigger trigger, Place place);
+
 // Whether the list moves up in the role of a side button. The mouse software
 // sends Alt+Left for the back button and Alt+Right for the forward button:
 // back moves the list down, unless the side buttons are swapped, and forward
 // the other way.
-bool MovesUp(ButtonRole role);
+bool MovesUp(InputRole role);
 
-// Runs what the user chose for the input, aimed at the target.
-ActionOutcome PerformRole(MouseInput input, InputTarget target);
+// Runs what the user chose for the trigger, there.
+ActionOutcome Perform(Trigger trigger, Place place);
 
-// Runs what the user chose for the gesture, as a press of a button in that
-// role would.
-ActionOutcome PerformGesture(Gesture gesture, InputTarget target);
+// Whether the trigger would act there, guard aside: its role's action is on
+// and it is aimed at the main window in front.
+bool WouldAct(Trigger trigger, Place place);

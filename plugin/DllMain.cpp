@@ -2,14 +2,12 @@
 // this client at all, and sets it up.
 #include "plugin/PluginModule.h"
 
-#include "dialogs/ModelessDialog.h"
 #include "host/HostApi.h"
 #include "host/HostVersion.h"
 #include "host/ModuleHold.h"
 #include "host/ThisModule.h"
-#include "navigation/ButtonRepeat.h"
-#include "navigation/GestureTracking.h"
-#include "navigation/InputHooks.h"
+#include "input/InputHooks.h"
+#include "plugin/PluginStop.h"
 #include "resources/DisplayLanguage.h"
 #include "settings/SettingsStore.h"
 
@@ -62,19 +60,12 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved)
         return AttachToHost();
     case DLL_PROCESS_DETACH:
         // The settings are not written here: the client's exit has done it.
-        // No hook, and no timer, is left to call into the module.
+        // No hook is left to call into the module. Unloaded by FreeLibrary
+        // (reserved is null) by a client that did not call the exit first,
+        // nothing of the module's is to outlive it; at process exit the
+        // windows are the platform's to clean up.
         RemoveInputHooks();
-        StopRepeating();
-        // Unloaded by FreeLibrary (reserved is null) with a dialog still
-        // open or a gesture being drawn, by a client that did not call the
-        // exit first: the dialog's procedure and the drawing's timer are
-        // about to go away with the module, and the label is not to hold
-        // the capture. At process exit the windows are the platform's to
-        // clean up.
-        if (!reserved) {
-            StopDrawingGestures();
-            CloseModelessDialogs();
-        }
+        if (!reserved) StopWhatRuns(PluginEnd::unload);
         return TRUE;
     default:
         return TRUE;

@@ -4,10 +4,9 @@
 
 #include "dialogs/SetupDialog.h"
 #include "host/HostInterface.h"
-#include "dialogs/ModelessDialog.h"
 #include "host/ModuleHold.h"
-#include "navigation/ButtonRepeat.h"
-#include "navigation/GestureTracking.h"
+#include "plugin/PluginStop.h"
+#include "input/GestureTracking.h"
 #include "navigation/HostWindows.h"
 #include "resources/DisplayLanguage.h"
 #include "settings/SettingsStore.h"
@@ -30,9 +29,7 @@ ENTRY_RELEASING_HELD_MODULE(BKC_OnStart, StartPlugIn, 0, ENTRY_RESULT_ZERO);
 ENTRY_BODY int WINAPI ExitPlugIn()
 {
     HoldModuleWhileHandling();
-    StopRepeating();
-    StopDrawingGestures();
-    CloseModelessDialogs();
+    StopWhatRuns(PluginEnd::exit);
     // A client that exits without having started the plug-in must not have
     // the user's file overwritten with settings that were never read.
     SaveSettingsAtExit();

@@ -21,7 +21,7 @@ enum MouseInput {
 
 // What an input does; the numbers are those of the settings file and the
 // order of each drop-down list of the dialog.
-enum ButtonRole {
+enum InputRole {
     roleNothing,        // the input is the client's
     roleNextUnread,     // goes to the next unread message, while that action is on
     roleBackButton,     // moves the list as the back button does, while the side buttons move it
@@ -39,7 +39,7 @@ struct InputRow {
     MouseInput input;
     const wchar_t* roleKey;
     const wchar_t* keysKey;
-    ButtonRole defaultRole;
+    InputRole defaultRole;
     int labelId;
     int roleListId;
     int keyBoxId;
@@ -59,10 +59,10 @@ inline constexpr InputRow inputRows[] = {
      IDC_ROLE_TILT_RIGHT, IDC_KEYS_TILT_RIGHT, 0},
 };
 
-// One row per role, in the order of ButtonRole: its name in the dialogs, in
+// One row per role, in the order of InputRole: its name in the dialogs, in
 // Japanese and in English.
 struct RoleRow {
-    ButtonRole role;
+    InputRole role;
     const wchar_t* japanese;
     const wchar_t* english;
 };
@@ -77,7 +77,7 @@ inline constexpr RoleRow roleRows[] = {
 
 // The value a row stands for.
 constexpr MouseInput RowValue(const InputRow& row) { return row.input; }
-constexpr ButtonRole RowValue(const RoleRow& row) { return row.role; }
+constexpr InputRole RowValue(const RoleRow& row) { return row.role; }
 
 // Whether each row names its own place's value, so that a table with a row
 // missing, doubled or out of order does not build.
@@ -91,23 +91,32 @@ constexpr bool RowsInEnumOrder(const Row (&rows)[count])
 
 static_assert(std::size(inputRows) == mouseInputCount, "a row for each MouseInput");
 static_assert(RowsInEnumOrder(inputRows), "the input rows in the order of MouseInput");
-static_assert(std::size(roleRows) == roleCount, "a row for each ButtonRole");
-static_assert(RowsInEnumOrder(roleRows), "the role rows in the order of ButtonRole");
+static_assert(std::size(roleRows) == roleCount, "a row for each InputRole");
+static_assert(RowsInEnumOrder(roleRows), "the role rows in the order of InputRole");
 
-struct ButtonRoles {
-    ButtonRole of[mouseInputCount];  // indexed by MouseInput
-    // The keys each input presses in rolePressKeys; an input without keys
-    // does nothing in that role.
-    KeyChord keys[mouseInputCount];
+// The role and the keys of each of count inputs, indexed as their rows: the
+// shape that the buttons' roles and the gestures share.
+template <int count>
+struct RoleTable {
+    InputRole of[count];
+    // The keys each one presses in rolePressKeys; one without keys does
+    // nothing in that role.
+    KeyChord keys[count];
+
+    bool SameRolesAs(const RoleTable& other) const
+    {
+        for (int slot = 0; slot < count; ++slot)
+            if (of[slot] != other.of[slot] || keys[slot] != other.keys[slot]) return false;
+        return true;
+    }
+};
+
+// Indexed by MouseInput.
+struct ButtonRoles : RoleTable<mouseInputCount> {
     // Whether a held side button repeats its action.
     bool repeat;
 
-    bool operator==(const ButtonRoles& other) const
-    {
-        for (int input = 0; input < mouseInputCount; ++input)
-            if (of[input] != other.of[input] || keys[input] != other.keys[input]) return false;
-        return repeat == other.repeat;
-    }
+    bool operator==(const ButtonRoles& other) const { return SameRolesAs(other) && repeat == other.repeat; }
     bool operator!=(const ButtonRoles& other) const { return !(*this == other); }
 };
 

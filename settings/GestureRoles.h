@@ -9,8 +9,10 @@
 #include <iterator>
 
 // The gestures the plug-in knows, in the order of the "Gestures" dialog and
-// of the settings file: one stroke, or two.
+// of the settings file: one stroke, or two. A path that makes none of them
+// is noGesture.
 enum Gesture {
+    noGesture = -1,
     gestureL,
     gestureR,
     gestureU,
@@ -30,7 +32,7 @@ struct GestureRow {
     Gesture gesture;
     const wchar_t* strokes;  // L, R, U or D for each stroke
     const wchar_t* keysKey;
-    ButtonRole defaultRole;
+    InputRole defaultRole;
     const wchar_t* arrows;
     const wchar_t* japanese;
     const wchar_t* english;
@@ -63,20 +65,13 @@ constexpr Gesture RowValue(const GestureRow& row) { return row.gesture; }
 static_assert(std::size(gestureRows) == gestureCount, "a row for each Gesture");
 static_assert(RowsInEnumOrder(gestureRows), "the gesture rows in the order of Gesture");
 
-struct GestureRoles {
+// Indexed by Gesture.
+struct GestureRoles : RoleTable<gestureCount> {
     // Whether the right button draws gestures at all; while off, it is
     // never touched.
     bool enabled;
-    ButtonRole of[gestureCount];  // indexed by Gesture
-    // The keys each gesture presses in rolePressKeys.
-    KeyChord keys[gestureCount];
 
-    bool operator==(const GestureRoles& other) const
-    {
-        for (int gesture = 0; gesture < gestureCount; ++gesture)
-            if (of[gesture] != other.of[gesture] || keys[gesture] != other.keys[gesture]) return false;
-        return enabled == other.enabled;
-    }
+    bool operator==(const GestureRoles& other) const { return SameRolesAs(other) && enabled == other.enabled; }
     bool operator!=(const GestureRoles& other) const { return !(*this == other); }
 };
 

@@ -140,14 +140,3 @@ bool IsNamedKey(WORD key)
         if (named.key == key) return true;
     return false;
 }
-
-bool IsExtendedKey(WORD key)
-{
-    switch (key) {
-    case VK_INSERT: case VK_DELETE: case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
-    case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT:
-        return true;
-    default:
-        return false;
-    }
-}

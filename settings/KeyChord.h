@@ -36,8 +36,3 @@ void NameKeyChord(const KeyChord& chord, wchar_t (&name)[keyChordNameUnits]);
 
 // Whether the virtual key has a name, and so can be a chord's key.
 bool IsNamedKey(WORD key);
-
-// Whether the key is pressed with the extended-key flag: Insert, Delete,
-// Home, End, Page Up, Page Down and the four arrows, which a keyboard has
-// apart from the number pad's.
-bool IsExtendedKey(WORD key);

@@ -26,7 +26,7 @@ bool HasSettingsPath()
 }
 
 // Backup, sync and antivirus programs hold a file open without sharing for
-// a moment; such a lock is waited out for up to half a second, whether the
+// a moment; such a lock is waited out for a moment, whether the
 // file is being read or written.
 const DWORD lockRetryMs = 50;
 const int lockRetries = 10;
@@ -206,9 +206,16 @@ Section gesturesSection = {L"gestures", GestureKeyName, gestureKeyCount, Gesture
 // Every section, in the order of the file.
 Section* const sections[] = {&mainSection, &buttonsSection, &gesturesSection};
 
+// A section's keys are bits of an unsigned mask, one for each key.
+constexpr int keysAMaskHolds = 32;
+static_assert(sizeof(unsigned) * 8 >= keysAMaskHolds, "a mask of 32 keys");
+static_assert(mainKeyCount <= keysAMaskHolds, "the [main] keys fit a mask");
+static_assert(buttonKeyCount <= keysAMaskHolds, "the [buttons] keys fit a mask");
+static_assert(gestureKeyCount <= keysAMaskHolds, "the [gestures] keys fit a mask");
+
 unsigned AllKeys(const Section& section)
 {
-    return (1u << section.keyCount) - 1;
+    return section.keyCount == keysAMaskHolds ? ~0u : (1u << section.keyCount) - 1;
 }
 
 bool Has(unsigned keys, int key)
@@ -339,14 +346,14 @@ int ReadNumber(MainKey key, int absent)
 // A role is a whole number from 0 to the last role; anything else, as an
 // absent key, gives the input or gesture its default role.
 // (GetPrivateProfileInt would read a word as 0, and "2x" as 2.)
-ButtonRole ReadRole(const Section& section, const wchar_t* key, ButtonRole absent)
+InputRole ReadRole(const Section& section, const wchar_t* key, InputRole absent)
 {
     wchar_t text[valueUnits];
     if (!ReadText(section, key, text)) return absent;
     wchar_t* end = NULL;
     long role = wcstol(text, &end, 10);
     if (end == text || *end != L'\0' || role < 0 || role >= roleCount) return absent;
-    return static_cast<ButtonRole>(role);
+    return static_cast<InputRole>(role);
 }
 
 // Keys that do not read are no keys.

@@ -30,9 +30,9 @@ extern bool gestureRolesLoaded;
 void SetSettingsPathFromModule(HINSTANCE module);
 
 // Fills the settings, the buttons' roles and the gestures from the file;
-// absent values take their defaults. A file that is locked is waited for up to half a second; if it stays locked
-// or is refused, the defaults hold for this session and settingsLoaded
-// stays false.
+// absent values take their defaults. A file that is locked is waited for a
+// moment; if it stays locked or is refused, the defaults hold for this
+// session and settingsLoaded stays false.
 void LoadSettings();
 
 // Reads the file, as LoadSettings does, when the settings or the roles in
@@ -56,8 +56,8 @@ enum WriteOutcome { writeDone, writeRefused };
 // again with every write, until one succeeds, and at the exit.
 WriteOutcome SaveSettings();
 
-// Writes the buttons' section, all eleven keys, or the gestures' section,
-// all seventeen, as SaveSettings writes its.
+// Writes the buttons' section or the gestures' section, every key of it, as
+// SaveSettings writes its.
 WriteOutcome SaveButtonRoles();
 WriteOutcome SaveGestureRoles();
 

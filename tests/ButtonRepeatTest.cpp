@@ -2,7 +2,7 @@
 // after the press, then every quarter second, until the button goes up or
 // the repeat would no longer count.
 #include "NavigationFixture.h"
-#include "navigation/ButtonRepeat.h"
+#include "input/ButtonRepeat.h"
 #include "settings/SettingDefaults.h"
 
 namespace {

@@ -18,7 +18,7 @@ struct Outcome {
 
 struct RoleCase {
     MouseInput input;
-    ButtonRole role;
+    InputRole role;
     PluginSettings switchOn;  // the role's switch on, every other setting off
     Outcome whenOff;          // with every setting off
     Outcome whenOn;

@@ -18,7 +18,7 @@ const char* const gestureKeys[] = {"L", "R", "U", "D", "DL", "DR", "UL", "UR"};
 std::string Roles(const GestureRoles& gestures)
 {
     std::string roles;
-    for (ButtonRole role : gestures.of) roles += static_cast<char>('0' + role);
+    for (InputRole role : gestures.of) roles += static_cast<char>('0' + role);
     return roles;
 }
 
@@ -92,7 +92,7 @@ TEST_F(GestureSettingsTest, SavingWritesTheSeventeenKeysUnderGesturesAndLeavesTh
     WriteIniValue(Ini(), "send_ctrlspace", "7");
     WriteIniValue(Ini(), "buttons", "middle", "3");
     for (int gesture = 0; gesture < gestureCount; ++gesture)
-        gestureRoles.of[gesture] = static_cast<ButtonRole>(gesture % roleCount);
+        gestureRoles.of[gesture] = static_cast<InputRole>(gesture % roleCount);
     gestureRoles.keys[gestureDL] = KeyChord{'R', true, false, false};
 
     EXPECT_EQ(SaveGestureRoles(), writeDone);

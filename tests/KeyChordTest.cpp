@@ -1,6 +1,7 @@
 // The keys a button presses, as the settings file and the dialog name them:
 // one key with any of Ctrl, Shift and Alt, "Ctrl+Shift+Delete".
 #include "Utf.h"
+#include "navigation/NavigationActions.h"
 #include "settings/KeyChord.h"
 
 #include <gtest/gtest.h>

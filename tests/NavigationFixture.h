@@ -5,7 +5,7 @@
 
 #include "host/HostApi.h"
 #include "navigation/HostWindows.h"
-#include "navigation/InputHooks.h"
+#include "input/InputHooks.h"
 #include "settings/ButtonRoles.h"
 #include "settings/PluginSettings.h"
 #include "StandInClient.h"

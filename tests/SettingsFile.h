@@ -24,7 +24,7 @@ inline ButtonRoles RolesNumbered(int middle, int back, int forward, int tiltLeft
     ButtonRoles roles = {};
     const int numbers[] = {middle, back, forward, tiltLeft, tiltRight};
     for (int input = 0; input < mouseInputCount; ++input)
-        roles.of[input] = static_cast<ButtonRole>(numbers[input]);
+        roles.of[input] = static_cast<InputRole>(numbers[input]);
     return roles;
 }
 

@@ -30,7 +30,7 @@ void ScaleStrokes(GestureStrokes& path, UINT dpi);
 // path changed: the gesture started, or a stroke was added.
 bool FollowCursor(GestureStrokes& path, POINT at);
 
-// The gesture the strokes make, or gestureCount when they make none.
+// The gesture the strokes make, or noGesture.
 Gesture DrawnGesture(const GestureStrokes& path);
 
 // The strokes as arrows, one per stroke (at most maxStrokes).

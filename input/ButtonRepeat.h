@@ -1,5 +1,5 @@
-// A side button held down repeats its action while repeat is on: the first
-// repeat half a second after the press, then one every quarter second, each
+// A side button held down repeats its action while repeat is on: a first
+// repeat a while after the press, then more at a shorter period, each
 // decided as a fresh press would be at that moment.
 #pragma once
 

@@ -7,38 +7,33 @@
 // come through: the client gets everything in the order the user gave it.
 #pragma once
 
+#include "input/InputEvent.h"
+
 #include <windows.h>
 
-enum class MouseButton { right, left };
-
-// Whether the message is input that the plug-in sent.
-bool IsReplayed(const MOUSEHOOKSTRUCT& mouse);
+// Whether the input is one that the plug-in sent.
+bool IsReplayed(const InputEvent& event);
 
 // Whether a replay is on its way: the user's mouse input that comes first is
 // kept, and sent again once it has come through.
 bool IsReplayPending();
 
-// Sends the press of the button at the point, as the user's own, and, once
-// it has come, its release too when the click is given back whole.
+// Sends the press of the button (left or right) at the point, as the
+// user's own, with its release too when the click is given back whole.
 void GiveBackPress(MouseButton button, POINT at, bool withRelease);
 
-// A message of the plug-in's own input, as it arrives. True when it is to be
-// swallowed: a replayed press that the platform turned into a double click
-// (it counted the press held back), which is sent again as a fresh press.
-bool TakeReplayedInput(WPARAM message);
+// The plug-in's own input, as it arrives. True when it is to be swallowed: a
+// replayed press that the platform turned into a double click (it counted
+// the press held back), which is sent again as a fresh press.
+bool TakeReplayedInput(const InputEvent& event);
 
 // The user's input that arrives while a replay is on its way: true when it
 // was kept, to be swallowed now and sent again after the replay.
-bool KeepWhileReplaying(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse);
+bool KeepWhileReplaying(InputEvent& event);
 
 // Sends what was kept at once, and forgets the replay: at the exit and the
 // unload, when no hook of the plug-in will see the replay come.
 void ReleaseKeptInput();
-
-// When the input of the message the hook is given happened: its own time,
-// as the client will read it in the message, not when the client's thread
-// got round to it.
-DWORD EventTime(WPARAM message, const MOUSEHOOKSTRUCT& mouse);
 
 // Whether the mouse, on its way to the point, went farther than the
 // distance from the other point before the time, after the time it started

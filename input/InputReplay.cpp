@@ -1,4 +1,4 @@
-#include "navigation/InputReplay.h"
+#include "input/InputReplay.h"
 
 #include <stdlib.h>
 
@@ -38,7 +38,7 @@ bool ButtonsSwapped()
     return GetSystemMetrics(SM_SWAPBUTTON) != 0;
 }
 
-DWORD MouseEventOf(MouseButton button, bool down)
+DWORD ButtonFlags(MouseButton button, bool down)
 {
     bool physicalRight = (button == MouseButton::right) != ButtonsSwapped();
     if (physicalRight) return down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
@@ -79,48 +79,34 @@ INPUT ButtonEventAt(POINT at, DWORD buttonFlags)
 bool SendReplayed()
 {
     INPUT inputs[2];
-    inputs[0] = ButtonEventAt(replay.at, MouseEventOf(replay.button, true));
+    inputs[0] = ButtonEventAt(replay.at, ButtonFlags(replay.button, true));
     inputs[1] = inputs[0];
-    inputs[1].mi.dwFlags ^= MouseEventOf(replay.button, true) ^ MouseEventOf(replay.button, false);
+    inputs[1].mi.dwFlags ^= ButtonFlags(replay.button, true) ^ ButtonFlags(replay.button, false);
     UINT count = replay.withRelease ? 2 : 1;
     for (UINT input = 0; input < count; ++input) inputs[input].mi.dwExtraInfo = replayedInputMark;
     replay.sentAt = GetTickCount();
     return SendInput(count, inputs, sizeof inputs[0]) == count;
 }
 
-// The message as it comes from the client area, for one of the non-client
-// area (the title bar, a frame).
-WPARAM ClientAreaMessage(WPARAM message)
+// The event of the mouse that made the input, or false for one of a button
+// that SendInput cannot press.
+bool MouseEventFlags(const InputEvent& event, DWORD& flags)
 {
-    if (message >= WM_NCMOUSEMOVE && message <= WM_NCMBUTTONDBLCLK)
-        return message - WM_NCMOUSEMOVE + WM_MOUSEMOVE;
-    if (message >= WM_NCXBUTTONDOWN && message <= WM_NCXBUTTONDBLCLK)
-        return message - WM_NCXBUTTONDOWN + WM_XBUTTONDOWN;
-    return message;
-}
-
-// The event of the mouse that made the message, or false for a message
-// that no move, button or wheel makes.
-bool MouseEventFlags(WPARAM message, DWORD& flags)
-{
-    switch (ClientAreaMessage(message)) {
-    case WM_MOUSEMOVE: flags = 0; return true;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: flags = MouseEventOf(MouseButton::left, true); return true;
-    case WM_LBUTTONUP: flags = MouseEventOf(MouseButton::left, false); return true;
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK: flags = MouseEventOf(MouseButton::right, true); return true;
-    case WM_RBUTTONUP: flags = MouseEventOf(MouseButton::right, false); return true;
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK: flags = MOUSEEVENTF_MIDDLEDOWN; return true;
-    case WM_MBUTTONUP: flags = MOUSEEVENTF_MIDDLEUP; return true;
-    case WM_XBUTTONDOWN:
-    case WM_XBUTTONDBLCLK: flags = MOUSEEVENTF_XDOWN; return true;
-    case WM_XBUTTONUP: flags = MOUSEEVENTF_XUP; return true;
-    case WM_MOUSEWHEEL: flags = MOUSEEVENTF_WHEEL; return true;
-    case WM_MOUSEHWHEEL: flags = MOUSEEVENTF_HWHEEL; return true;
-    default: return false;
+    switch (event.what) {
+    case InputKind::move: flags = 0; return true;
+    case InputKind::wheel: flags = event.horizontal ? MOUSEEVENTF_HWHEEL : MOUSEEVENTF_WHEEL; return true;
+    case InputKind::key: return false;
+    case InputKind::button: break;
     }
+    switch (event.button) {
+    case MouseButton::left: flags = ButtonFlags(MouseButton::left, event.down); return true;
+    case MouseButton::right: flags = ButtonFlags(MouseButton::right, event.down); return true;
+    case MouseButton::middle: flags = event.down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP; return true;
+    case MouseButton::back:
+    case MouseButton::forward: flags = event.down ? MOUSEEVENTF_XDOWN : MOUSEEVENTF_XUP; return true;
+    case MouseButton::other: return false;
+    }
+    return false;
 }
 
 void SendKeptInput()
@@ -135,16 +121,11 @@ void FinishReplay()
     SendKeptInput();
 }
 
-WPARAM PressOf(MouseButton button)
-{
-    return button == MouseButton::right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
-}
-
 }  // namespace
 
-bool IsReplayed(const MOUSEHOOKSTRUCT& mouse)
+bool IsReplayed(const InputEvent& event)
 {
-    return mouse.dwExtraInfo == replayedInputMark;
+    return event.extraInfo == replayedInputMark;
 }
 
 bool IsReplayPending()
@@ -162,19 +143,16 @@ void GiveBackPress(MouseButton button, POINT at, bool withRelease)
 // hooks see it, so the press given back may come as a double click: that
 // one is swallowed, with the release sent after it, which ends the count,
 // and both are sent again.
-bool TakeReplayedInput(WPARAM message)
+bool TakeReplayedInput(const InputEvent& event)
 {
-    if (!replay.pending) return false;
-    WPARAM press = PressOf(replay.button);
-    WPARAM doubleClick = press + (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN);
-    WPARAM release = press + (WM_LBUTTONUP - WM_LBUTTONDOWN);
-    if (replay.releaseToSwallow && message == release) {
+    if (!replay.pending || event.what != InputKind::button || event.button != replay.button) return false;
+    if (replay.releaseToSwallow && !event.down) {
         replay.releaseToSwallow = false;
         if (!SendReplayed()) FinishReplay();
         return true;
     }
-    if (!replay.pressArrived && (message == press || message == doubleClick)) {
-        if (message == doubleClick && !replay.pressSentAgain) {
+    if (!replay.pressArrived && event.down) {
+        if (event.doubleClick && !replay.pressSentAgain) {
             replay.pressSentAgain = true;
             replay.releaseToSwallow = replay.withRelease;
             if (!replay.withRelease && !SendReplayed()) FinishReplay();
@@ -184,16 +162,16 @@ bool TakeReplayedInput(WPARAM message)
         if (!replay.withRelease) FinishReplay();
         return false;
     }
-    if (replay.pressArrived && message == release) FinishReplay();
+    if (replay.pressArrived && !event.down) FinishReplay();
     return false;
 }
 
-bool KeepWhileReplaying(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
+bool KeepWhileReplaying(InputEvent& event)
 {
     DWORD flags = 0;
-    if (!replay.pending || !MouseEventFlags(message, flags)) return false;
+    if (!replay.pending || !MouseEventFlags(event, flags)) return false;
     if (flags == 0 && keptCount > 0 && kept[keptCount - 1].mi.dwFlags == moveFlags) --keptCount;
-    DWORD time = EventTime(message, mouse);
+    DWORD time = EventTime(event);
     // The input comes in the order it was queued: input queued after the
     // replay that comes first means the replay will never come. What was
     // kept goes now, and the user's input goes on untouched.
@@ -203,14 +181,13 @@ bool KeepWhileReplaying(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
     }
     // Past the room kept, the user's input goes on untouched.
     if (keptCount == maxKeptInputs) return false;
-    INPUT input = MouseEventAt(mouse.pt, flags);
-    bool wheel = flags == MOUSEEVENTF_WHEEL || flags == MOUSEEVENTF_HWHEEL;
-    bool sideButton = flags == MOUSEEVENTF_XDOWN || flags == MOUSEEVENTF_XUP;
+    INPUT input = MouseEventAt(event.at, flags);
     // The wheel's delta is signed.
-    if (wheel) input.mi.mouseData = static_cast<DWORD>(static_cast<short>(HIWORD(mouse.mouseData)));
-    if (sideButton) input.mi.mouseData = HIWORD(mouse.mouseData);
+    if (event.what == InputKind::wheel) input.mi.mouseData = static_cast<DWORD>(static_cast<LONG>(event.delta));
+    if (event.button == MouseButton::back) input.mi.mouseData = XBUTTON1;
+    if (event.button == MouseButton::forward) input.mi.mouseData = XBUTTON2;
     input.mi.time = time;
-    input.mi.dwExtraInfo = mouse.dwExtraInfo;
+    input.mi.dwExtraInfo = event.extraInfo;
     kept[keptCount++] = input;
     return true;
 }
@@ -218,42 +195,6 @@ bool KeepWhileReplaying(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse)
 void ReleaseKeptInput()
 {
     FinishReplay();
-}
-
-// The press and the double click of a button are one event to the mouse.
-WPARAM AsPress(WPARAM message)
-{
-    switch (ClientAreaMessage(message)) {
-    case WM_LBUTTONDBLCLK: return message - (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN);
-    case WM_RBUTTONDBLCLK: return message - (WM_RBUTTONDBLCLK - WM_RBUTTONDOWN);
-    case WM_MBUTTONDBLCLK: return message - (WM_MBUTTONDBLCLK - WM_MBUTTONDOWN);
-    case WM_XBUTTONDBLCLK: return message - (WM_XBUTTONDBLCLK - WM_XBUTTONDOWN);
-    default: return message;
-    }
-}
-
-// The hook runs while the message is still the first of its kind in the
-// queue: a look at it there, which takes nothing away, gives its own time.
-// The platform may name the press there as a double click, or the other way
-// round.
-DWORD EventTime(WPARAM message, const MOUSEHOOKSTRUCT& mouse)
-{
-    WPARAM press = AsPress(message);
-    bool down = false;
-    switch (ClientAreaMessage(press)) {
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_XBUTTONDOWN: down = true; break;
-    default: break;
-    }
-    UINT first = static_cast<UINT>(press);
-    UINT last = static_cast<UINT>(down ? press + (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN) : press);
-    MSG queued;
-    if (PeekMessageW(&queued, NULL, first, last, PM_NOREMOVE | PM_NOYIELD) && AsPress(queued.message) == press &&
-        queued.pt.x == mouse.pt.x && queued.pt.y == mouse.pt.y)
-        return queued.time;
-    return GetTickCount();
 }
 
 bool WentFartherBefore(POINT at, POINT from, int distance, DWORD start, DWORD before)

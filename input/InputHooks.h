@@ -1,8 +1,5 @@
-// Thread-local mouse and keyboard hooks on the client's user-interface thread,
-// which turn Backspace, Alt+Left/Alt+Right, the mouse's native inputs (the
-// middle button's release, the side buttons, the tilt wheel) and gestures
-// drawn with the right button, each in the role its user chose, into
-// navigation.
+// Thread-local mouse and keyboard hooks on the client's user-interface
+// thread: each message they look at becomes an event on the input road.
 #pragma once
 
 #include <windows.h>

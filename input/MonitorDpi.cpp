@@ -1,4 +1,4 @@
-#include "navigation/MonitorDpi.h"
+#include "input/MonitorDpi.h"
 
 namespace {
 

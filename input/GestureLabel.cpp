@@ -1,11 +1,10 @@
-#include "navigation/GestureLabel.h"
+#include "input/GestureLabel.h"
 
 #include "host/ModuleHold.h"
 #include "host/ThisModule.h"
 #include "resources/DialogTemplate.h"
 #include "resources/DisplayLanguage.h"
 #include "resources/resource.h"
-#include "settings/GestureRoles.h"
 
 namespace {
 
@@ -13,27 +12,25 @@ namespace {
 const int labelTextUnits = 128;
 
 // What the gesture will do, as the dialogs name its role; the keys too for
-// pressing keys, and "Nothing" for a path that is no gesture.
-void DescribeRole(const GestureStrokes& path, wchar_t (&text)[labelTextUnits])
+// pressing keys.
+void DescribeRole(const Binding& binding, wchar_t (&text)[labelTextUnits])
 {
-    Gesture gesture = DrawnGesture(path);
-    ButtonRole role = gesture == gestureCount ? roleNothing : gestureRoles.of[gesture];
-    const RoleRow& row = roleRows[role];
+    const RoleRow& row = roleRows[binding.role];
     lstrcpyW(text, InDisplayLanguage(row.japanese, row.english));
-    if (role != rolePressKeys) return;
+    if (binding.role != rolePressKeys) return;
     wchar_t keys[keyChordNameUnits];
-    NameKeyChord(gestureRoles.keys[gesture], keys);
+    NameKeyChord(binding.keys, keys);
     if (!keys[0]) return;
     lstrcatW(text, L": ");
     lstrcatW(text, keys);
 }
 
-void LabelText(const GestureStrokes& path, wchar_t (&text)[labelTextUnits])
+void LabelText(const GestureStrokes& path, const Binding& binding, wchar_t (&text)[labelTextUnits])
 {
     wchar_t arrows[maxStrokes + 1];
     wchar_t role[labelTextUnits];
     StrokeArrows(path, arrows);
-    DescribeRole(path, role);
+    DescribeRole(binding, role);
     wsprintfW(text, arrows[0] ? L"%s %s" : L"%s%s", arrows, role);
 }
 
@@ -170,7 +167,7 @@ HWND GestureLabelOwnedBy(HWND owner)
     return label;
 }
 
-void ShowGestureLabel(const GestureStrokes& path, POINT cursor, UINT dpi)
+void ShowGestureLabel(const GestureStrokes& path, const Binding& binding, POINT cursor, UINT dpi)
 {
     if (!label) return;
     if (GetForegroundWindow() != GetWindow(label, GW_OWNER)) {
@@ -178,7 +175,7 @@ void ShowGestureLabel(const GestureStrokes& path, POINT cursor, UINT dpi)
         return;
     }
     wchar_t text[labelTextUnits];
-    LabelText(path, text);
+    LabelText(path, binding, text);
     bool newText = lstrcmpW(text, shownText) != 0;
     if (shown && !newText && cursor.x == shownCursor.x && cursor.y == shownCursor.y) return;
     if (newText || !shown) {

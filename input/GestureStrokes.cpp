@@ -1,8 +1,22 @@
-#include "navigation/GestureStrokes.h"
+#include "input/GestureStrokes.h"
 
 #include <stdlib.h>
 
 namespace {
+
+// The most strokes that a gesture of the rows has: a longer path is none.
+constexpr int MostStrokesOfTheRows()
+{
+    int most = 0;
+    for (const GestureRow& row : gestureRows) {
+        int strokes = 0;
+        while (row.strokes[strokes]) ++strokes;
+        most = strokes > most ? strokes : most;
+    }
+    return most;
+}
+constexpr int mostStrokes = MostStrokesOfTheRows();
+static_assert(mostStrokes <= maxStrokes, "every gesture's strokes are followed");
 
 // Lengths at 96 DPI.
 const int startPixels = 8;
@@ -72,10 +86,10 @@ bool FollowCursor(GestureStrokes& path, POINT at)
 
 Gesture DrawnGesture(const GestureStrokes& path)
 {
-    if (!path.started || path.count == 0 || path.count > 2) return gestureCount;
+    if (!path.started || path.count == 0 || path.count > mostStrokes) return noGesture;
     for (const GestureRow& row : gestureRows)
         if (lstrcmpW(row.strokes, path.strokes) == 0) return row.gesture;
-    return gestureCount;
+    return noGesture;
 }
 
 void StrokeArrows(const GestureStrokes& path, wchar_t (&arrows)[maxStrokes + 1])

@@ -1,4 +1,4 @@
-#include "navigation/ButtonRepeat.h"
+#include "input/ButtonRepeat.h"
 
 #include "host/ModuleHold.h"
 #include "navigation/HostWindows.h"
@@ -33,7 +33,7 @@ ENTRY_BODY VOID CALLBACK RepeatHeldButton(HWND, UINT, UINT_PTR timer, DWORD)
     if (timer != repeatTimer) return;
     HoldModuleWhileHandling();
     if (!IsButtonDown(repeatedButton) ||
-        !IsInputConsumed(PerformRole(repeatedButton, TargetUnderTheCursor()))) {
+        !IsInputConsumed(Perform(ButtonTrigger(repeatedButton), {TargetUnderTheCursor()}))) {
         StopRepeating();
         return;
     }

@@ -5,35 +5,29 @@
 // client as if the plug-in were not there.
 #pragma once
 
-#include <windows.h>
+#include "input/HeldPress.h"
+#include "input/InputEvent.h"
 
-// Where the right button is, for the plug-in: its own only while drawing.
-enum class RightButton {
-    untouched,    // the client's, or not pressed
-    drawing,      // pressed over the main window: the press held back, the path followed
-    clients,      // given back (a drag): the client's until its release
-    cancelled,    // a gesture given up: its release is swallowed too
-};
-extern RightButton rightButton;
-
-// Whether the mouse hook looks at a message of the right button, and at
-// moves and left presses: quick, for every input of the thread.
+// Whether the mouse hook looks at the right button, and at moves and left
+// presses: quick, for every input of the thread.
 inline bool WatchesRightButton(bool gesturesOn)
 {
-    return gesturesOn || rightButton != RightButton::untouched;
+    return gesturesOn || heldPress.state != PressState::none;
 }
 inline bool IsDrawingGesture()
 {
-    return rightButton == RightButton::drawing;
+    return heldPress.state == PressState::held;
 }
 
 // Makes the label ready while gestures are on, at the start, so that no
 // press makes a window.
 void PrepareGestures();
 
-// Whether the mouse message (one the hook watches, of the user's) is the
-// plug-in's, to be kept from the client.
-bool ClaimGestureInput(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse);
+// The right button's press or release, a move, and a left press: true when
+// the input is the plug-in's, to be kept from the client.
+bool TakeRightButton(InputEvent& event);
+bool FollowGesture(InputEvent& event);
+bool TakeLeftPress(InputEvent& event);
 
 // Esc while drawing: the gesture ends with nothing done. True when the Esc
 // was the gesture's.
