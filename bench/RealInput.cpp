@@ -176,6 +176,17 @@ double TimeMovesWhileDrawing()
     return time;
 }
 
+// What a user may feel: a right click given back at most half as slow again
+// as without the plug-in, and a move while drawing a quarter dearer than a
+// plain one.
+const double clickBar = 1.5;
+const double moveBar = 1.25;
+
+const char* Bar(double ratio, double bar)
+{
+    return ratio <= bar ? "(within its bar)" : "(OVER ITS BAR)";
+}
+
 bool Failed(double time, const char* what)
 {
     if (time >= 0) return false;
@@ -211,10 +222,11 @@ bool BenchmarkRealInput(const std::string& plugin)
     UnhookWindowsHookEx(observer);
     double bareMs = Median(bare), gesturesMs = Median(gestures);
     double plainUs = Median(plain), drawingUs = Median(drawing);
+    double clickRatio = gesturesMs / bareMs, moveRatio = drawingUs / plainUs;
     printf("real input into the client (median of %d rounds):\n", rounds);
-    printf("  right click to its release   without %6.2f ms   gestures on %6.2f ms   ratio %.2f\n",
-           bareMs, gesturesMs, gesturesMs / bareMs);
-    printf("  a move                       plain   %6.1f us   drawing     %6.1f us   ratio %.2f\n",
-           plainUs, drawingUs, drawingUs / plainUs);
-    return true;
+    printf("  right click to its release   without %6.2f ms   gestures on %6.2f ms   ratio %.2f %s\n",
+           bareMs, gesturesMs, clickRatio, Bar(clickRatio, clickBar));
+    printf("  a move                       plain   %6.1f us   drawing     %6.1f us   ratio %.2f %s\n",
+           plainUs, drawingUs, moveRatio, Bar(moveRatio, moveBar));
+    return clickRatio <= clickBar && moveRatio <= moveBar;
 }

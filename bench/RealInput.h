@@ -6,5 +6,6 @@
 
 #include <string>
 
-// Prints the figures; false, having said why, when the input did not come.
+// Prints the figures; false, having said why, when the input did not come
+// or a figure is over its bar.
 bool BenchmarkRealInput(const std::string& plugin);

@@ -150,9 +150,12 @@ bool TakeRightButton(InputEvent& event)
 // the client, and the move after it.
 bool FollowGesture(InputEvent& move)
 {
-    if (!StillDrawing()) return false;
+    // Whether the client took the window from under the path is asked only
+    // before the press goes back: each tick asks it too.
+    if (!IsDrawingGesture()) return false;
     ScalePathFor(move.at);
     if (HeldStillUntil(move)) {
+        if (!StillDrawing()) return false;
         GiveBackHeldPress(false);
         return KeepWhileReplaying(move);
     }

@@ -194,4 +194,20 @@ TEST_F(NavigationTest, AHeldTiltStepsAtMostOnceEach200Ms)
     EXPECT_EQ(chain.MouseMessages(WM_MOUSEHWHEEL), 0) << "every message of the tilt is the plug-in's";
 }
 
+// A high-resolution tilt sends a notch in parts: each full notch steps once,
+// and no part of it reaches the window.
+TEST_F(NavigationTest, AHighResolutionTiltStepsOncePerNotch)
+{
+    Start(SideButtonsOn());
+    buttonRoles = defaultButtonRoles;
+    buttonRoles.of[tiltRight] = roleBackButton;
+    for (int sent = 0; sent < 8; ++sent) {
+        SendTilt(WHEEL_DELTA / 4);
+        PumpMessagesFor(100);
+    }
+    SendSentinel();
+    EXPECT_EQ(StandInSelectedMessage() - firstSelection, 2) << "two notches";
+    EXPECT_EQ(chain.MouseMessages(WM_MOUSEHWHEEL), 0) << "every part of a notch is the plug-in's";
+}
+
 }  // namespace
