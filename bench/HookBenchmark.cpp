@@ -12,11 +12,11 @@
 #include "BareHooks.h"
 #include "RealInput.h"
 #include "StandInHost.h"
+#include "Timing.h"
 #include "host/HostApi.h"
 #include "input/InputHooks.h"
 #include "settings/PluginSettings.h"
 
-#include <algorithm>
 #include <stdio.h>
 #include <string>
 #include <vector>
@@ -28,21 +28,6 @@ typedef LRESULT(CALLBACK* HookProc)(int, WPARAM, LPARAM);
 const int rounds = 21;
 const int callsPerRound = 2000;
 const int loadsPerRound = 20;
-
-double Now()
-{
-    static LARGE_INTEGER frequency;
-    if (!frequency.QuadPart) QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Nanoseconds per call of the hook procedure. The procedure is called
 // through a volatile pointer, so that nothing of it is folded away.

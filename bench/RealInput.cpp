@@ -1,8 +1,8 @@
 #include "RealInput.h"
 
 #include "StandInHost.h"
+#include "Timing.h"
 
-#include <algorithm>
 #include <stdio.h>
 #include <string>
 #include <vector>
@@ -12,21 +12,6 @@ namespace {
 const int rounds = 21;
 const int clicksPerRound = 10;
 const int movesPerRound = 100;
-
-double Now()
-{
-    static LARGE_INTEGER frequency;
-    if (!frequency.QuadPart) QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // A pane of the client's main window that takes right clicks as its own:
 // no context menu, no double clicks. It notes when each release came.
@@ -87,13 +72,19 @@ bool PumpUntil(Condition done)
     }
 }
 
-void SendMouse(POINT at, DWORD flags)
+INPUT MouseAt(POINT at, DWORD flags)
 {
     INPUT input = {};
     input.type = INPUT_MOUSE;
     input.mi.dx = MulDiv(at.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
     input.mi.dy = MulDiv(at.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
     input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
+void SendMouse(POINT at, DWORD flags)
+{
+    INPUT input = MouseAt(at, flags);
     SendInput(1, &input, sizeof input);
 }
 
@@ -114,14 +105,7 @@ double TimeRightClicks()
         SendMouse(at, 0);
         Pump();
         int before = releases;
-        INPUT inputs[2] = {};
-        for (INPUT& input : inputs) {
-            input.type = INPUT_MOUSE;
-            input.mi.dx = MulDiv(at.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
-            input.mi.dy = MulDiv(at.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
-        }
-        inputs[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        INPUT inputs[2] = {MouseAt(at, MOUSEEVENTF_RIGHTDOWN), MouseAt(at, MOUSEEVENTF_RIGHTUP)};
         double sent = Now();
         SendInput(2, inputs, sizeof inputs[0]);
         if (!PumpUntil([&] { return releases > before; })) return -1;
