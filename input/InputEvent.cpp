@@ -1,5 +1,7 @@
 #include "input/InputEvent.h"
 
+#include <iterator>
+
 namespace {
 
 // Keystroke flags of a keyboard hook's lParam.
@@ -16,33 +18,47 @@ UINT ClientAreaMessage(UINT message)
     return message;
 }
 
-struct MessageShape {
+// What each mouse message is, one row each, in the order of the messages.
+struct MessageRow {
+    UINT message;
     InputKind what;
-    MouseButton button;
+    MouseButton button;  // other for a side button, which its data names
     bool down;
     bool doubleClick;
 };
 
-bool ShapeOf(UINT message, MessageShape& shape)
+constexpr MessageRow messageRows[] = {
+    {WM_MOUSEMOVE, InputKind::move, MouseButton::other, false, false},
+    {WM_LBUTTONDOWN, InputKind::button, MouseButton::left, true, false},
+    {WM_LBUTTONUP, InputKind::button, MouseButton::left, false, false},
+    {WM_LBUTTONDBLCLK, InputKind::button, MouseButton::left, true, true},
+    {WM_RBUTTONDOWN, InputKind::button, MouseButton::right, true, false},
+    {WM_RBUTTONUP, InputKind::button, MouseButton::right, false, false},
+    {WM_RBUTTONDBLCLK, InputKind::button, MouseButton::right, true, true},
+    {WM_MBUTTONDOWN, InputKind::button, MouseButton::middle, true, false},
+    {WM_MBUTTONUP, InputKind::button, MouseButton::middle, false, false},
+    {WM_MBUTTONDBLCLK, InputKind::button, MouseButton::middle, true, true},
+    {WM_MOUSEWHEEL, InputKind::wheel, MouseButton::other, false, false},
+    {WM_XBUTTONDOWN, InputKind::button, MouseButton::other, true, false},
+    {WM_XBUTTONUP, InputKind::button, MouseButton::other, false, false},
+    {WM_XBUTTONDBLCLK, InputKind::button, MouseButton::other, true, true},
+    {WM_MOUSEHWHEEL, InputKind::wheel, MouseButton::other, false, false},
+};
+
+constexpr bool RowsInMessageOrder()
 {
-    switch (message) {
-    case WM_MOUSEMOVE: shape = {InputKind::move, MouseButton::other, false, false}; return true;
-    case WM_LBUTTONDOWN: shape = {InputKind::button, MouseButton::left, true, false}; return true;
-    case WM_LBUTTONDBLCLK: shape = {InputKind::button, MouseButton::left, true, true}; return true;
-    case WM_LBUTTONUP: shape = {InputKind::button, MouseButton::left, false, false}; return true;
-    case WM_RBUTTONDOWN: shape = {InputKind::button, MouseButton::right, true, false}; return true;
-    case WM_RBUTTONDBLCLK: shape = {InputKind::button, MouseButton::right, true, true}; return true;
-    case WM_RBUTTONUP: shape = {InputKind::button, MouseButton::right, false, false}; return true;
-    case WM_MBUTTONDOWN: shape = {InputKind::button, MouseButton::middle, true, false}; return true;
-    case WM_MBUTTONDBLCLK: shape = {InputKind::button, MouseButton::middle, true, true}; return true;
-    case WM_MBUTTONUP: shape = {InputKind::button, MouseButton::middle, false, false}; return true;
-    case WM_XBUTTONDOWN: shape = {InputKind::button, MouseButton::other, true, false}; return true;
-    case WM_XBUTTONDBLCLK: shape = {InputKind::button, MouseButton::other, true, true}; return true;
-    case WM_XBUTTONUP: shape = {InputKind::button, MouseButton::other, false, false}; return true;
-    case WM_MOUSEWHEEL:
-    case WM_MOUSEHWHEEL: shape = {InputKind::wheel, MouseButton::other, false, false}; return true;
-    default: return false;
-    }
+    for (size_t row = 0; row < std::size(messageRows); ++row)
+        if (messageRows[row].message != WM_MOUSEMOVE + row) return false;
+    return true;
+}
+static_assert(RowsInMessageOrder(), "a row for each mouse message, in their order");
+
+// The row of a message of the client area, or null for one that no input of
+// the mouse makes.
+const MessageRow* RowOf(UINT message)
+{
+    UINT row = message - WM_MOUSEMOVE;
+    return row < std::size(messageRows) ? &messageRows[row] : nullptr;
 }
 
 // The side button of an XBUTTON message.
@@ -52,16 +68,12 @@ MouseButton SideButton(WORD button)
     return button == XBUTTON2 ? MouseButton::forward : MouseButton::other;
 }
 
-// The press and the double click of a button are one event to the mouse.
+// The press and the double click of a button are one event to the mouse:
+// in each area, a double click comes two messages after its press.
 UINT AsPress(UINT message)
 {
-    switch (ClientAreaMessage(message)) {
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK:
-    case WM_XBUTTONDBLCLK: return message - (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN);
-    default: return message;
-    }
+    const MessageRow* row = RowOf(ClientAreaMessage(message));
+    return row && row->doubleClick ? message - (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN) : message;
 }
 
 }  // namespace
@@ -69,18 +81,18 @@ UINT AsPress(UINT message)
 bool MouseEventOf(WPARAM message, const MOUSEHOOKSTRUCTEX& mouse, InputEvent& event)
 {
     UINT clientMessage = ClientAreaMessage(static_cast<UINT>(message));
-    MessageShape shape;
-    if (!ShapeOf(clientMessage, shape)) return false;
+    const MessageRow* row = RowOf(clientMessage);
+    if (!row) return false;
     event = {};
-    event.what = shape.what;
-    event.button = shape.button;
-    event.down = shape.down;
-    event.doubleClick = shape.doubleClick;
+    event.what = row->what;
+    event.button = row->button;
+    event.down = row->down;
+    event.doubleClick = row->doubleClick;
     event.nonClient = clientMessage != message;
     WORD high = HIWORD(mouse.mouseData);
     if (clientMessage >= WM_XBUTTONDOWN && clientMessage <= WM_XBUTTONDBLCLK) event.button = SideButton(high);
     event.horizontal = clientMessage == WM_MOUSEHWHEEL;
-    if (shape.what == InputKind::wheel) event.delta = static_cast<short>(high);
+    if (row->what == InputKind::wheel) event.delta = static_cast<short>(high);
     event.at = mouse.pt;
     event.window = mouse.hwnd;
     event.extraInfo = mouse.dwExtraInfo;
