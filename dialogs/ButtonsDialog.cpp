@@ -5,28 +5,13 @@
 #include "settings/ButtonRoles.h"
 #include "settings/SettingDefaults.h"
 
-namespace {
-
-INT_PTR HandleButtonsDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-bool TakeButtonsDialogKey(HWND dialog, const MSG& key);
-
 // Over the setup dialog, which waits for it.
-ModelessDialog buttonsDialog = {IDD_BUTTONS, HandleButtonsDialogMessage, true, TakeButtonsDialogKey};
-RoleDialog<ButtonRoles, InputRow, mouseInputCount> buttons = {
+extern RoleDialog<ButtonRoles, InputRow, mouseInputCount> buttonsDialogKind;
+ModelessDialog buttonsDialog = {IDD_BUTTONS, HandleRoleDialog<buttonsDialogKind>, true,
+                                TakeRoleDialogKeyOf<buttonsDialogKind>};
+RoleDialog<ButtonRoles, InputRow, mouseInputCount> buttonsDialogKind = {
     buttonsDialog, inputRows, buttonRoles, defaultButtonRoles, &ButtonRoles::repeat,
     IDC_BUTTONS_REPEAT, IDC_BUTTONS_DEFAULTS, false, {}};
-
-INT_PTR HandleButtonsDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM)
-{
-    return HandleRoleDialogMessage(buttons, dialog, message, wParam);
-}
-
-bool TakeButtonsDialogKey(HWND dialog, const MSG& key)
-{
-    return TakeRoleDialogKey(buttons, dialog, key);
-}
-
-}  // namespace
 
 void OpenButtonsDialog(HWND setupDialog)
 {

@@ -5,29 +5,14 @@
 #include "settings/GestureRoles.h"
 #include "settings/SettingDefaults.h"
 
-namespace {
-
-INT_PTR HandleGesturesDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-bool TakeGesturesDialogKey(HWND dialog, const MSG& key);
-
 // Over the setup dialog, which waits for it. While gestures are off, their
 // rows are disabled.
-ModelessDialog gesturesDialog = {IDD_GESTURES, HandleGesturesDialogMessage, true, TakeGesturesDialogKey};
-RoleDialog<GestureRoles, GestureRow, gestureCount> gestures = {
+extern RoleDialog<GestureRoles, GestureRow, gestureCount> gesturesDialogKind;
+ModelessDialog gesturesDialog = {IDD_GESTURES, HandleRoleDialog<gesturesDialogKind>, true,
+                                 TakeRoleDialogKeyOf<gesturesDialogKind>};
+RoleDialog<GestureRoles, GestureRow, gestureCount> gesturesDialogKind = {
     gesturesDialog, gestureRows, gestureRoles, defaultGestureRoles, &GestureRoles::enabled,
     IDC_GESTURES_ON, IDC_GESTURES_DEFAULTS, true, {}};
-
-INT_PTR HandleGesturesDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM)
-{
-    return HandleRoleDialogMessage(gestures, dialog, message, wParam);
-}
-
-bool TakeGesturesDialogKey(HWND dialog, const MSG& key)
-{
-    return TakeRoleDialogKey(gestures, dialog, key);
-}
-
-}  // namespace
 
 void OpenGesturesDialog(HWND setupDialog)
 {

@@ -92,3 +92,17 @@ bool TakeRoleDialogKey(const RoleDialog<Roles, Row, count>& kind, HWND dialog, c
 {
     return TakeKeyOfAKeyBox(dialog, key, kind.rows);
 }
+
+// The dialog's handler and key taker, as its ModelessDialog record names
+// them, for the dialog's kind.
+template <auto& kind>
+INT_PTR HandleRoleDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    return HandleRoleDialogMessage(kind, dialog, message, wParam);
+}
+
+template <auto& kind>
+bool TakeRoleDialogKeyOf(HWND dialog, const MSG& key)
+{
+    return TakeRoleDialogKey(kind, dialog, key);
+}
