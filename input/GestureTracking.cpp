@@ -1,6 +1,6 @@
 #include "input/GestureTracking.h"
 
-#include "input/GestureLabel.h"
+#include "dialogs/GestureLabel.h"
 #include "input/GestureStrokes.h"
 #include "input/InputReplay.h"
 #include "input/MonitorDpi.h"
@@ -85,7 +85,10 @@ bool TickWhileDrawing()
 {
     if (IsDrawingGesture()) LookAtTheTime();
     if (IsDrawingGesture() && path.started) {
-        ShowGestureLabel(path, BindingOfThePath(), cursor, pathDpi);
+        wchar_t arrows[maxStrokes + 1];
+        StrokeArrows(path, arrows);
+        Binding binding = BindingOfThePath();
+        ShowGestureLabel(arrows, binding.role, binding.keys, cursor, pathDpi);
         return true;
     }
     HideGestureLabel();

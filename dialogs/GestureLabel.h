@@ -5,8 +5,8 @@
 // between gestures; it is shown, measured and moved only outside the hooks.
 #pragma once
 
-#include "input/GestureStrokes.h"
-#include "navigation/RoleActions.h"
+#include "settings/ButtonRoles.h"
+#include "settings/KeyChord.h"
 
 #include <windows.h>
 
@@ -14,12 +14,12 @@
 // first time. Null when it cannot be made.
 HWND GestureLabelOwnedBy(HWND owner);
 
-// Shows the path's strokes and what it does (its binding: roleNothing for a
-// path that is no gesture) near the cursor, in the dialog font at the DPI
-// given, while the label's owner is in front; hides it otherwise. The text
-// is measured only when it changes, and the label moved only when the
-// cursor did.
-void ShowGestureLabel(const GestureStrokes& path, const Binding& binding, POINT cursor, UINT dpi);
+// Shows the strokes drawn so far, as arrows, and what they do, the role and
+// its keys (roleNothing for a path that is no gesture), near the cursor, in
+// the dialog font at the DPI given, while the label's owner is in front;
+// hides it otherwise. The text is measured only when it changes, and the
+// label moved only when the cursor did.
+void ShowGestureLabel(const wchar_t* arrows, InputRole role, const KeyChord& keys, POINT cursor, UINT dpi);
 
 void HideGestureLabel();
 bool IsGestureLabelShown();

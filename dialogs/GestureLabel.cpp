@@ -1,4 +1,4 @@
-#include "input/GestureLabel.h"
+#include "dialogs/GestureLabel.h"
 
 #include "host/ModuleHold.h"
 #include "host/ThisModule.h"
@@ -13,25 +13,23 @@ const int labelTextUnits = 128;
 
 // What the gesture will do, as the dialogs name its role; the keys too for
 // pressing keys.
-void DescribeRole(const Binding& binding, wchar_t (&text)[labelTextUnits])
+void DescribeRole(InputRole role, const KeyChord& keys, wchar_t (&text)[labelTextUnits])
 {
-    const RoleRow& row = roleRows[binding.role];
+    const RoleRow& row = roleRows[role];
     lstrcpyW(text, InDisplayLanguage(row.japanese, row.english));
-    if (binding.role != rolePressKeys) return;
-    wchar_t keys[keyChordNameUnits];
-    NameKeyChord(binding.keys, keys);
-    if (!keys[0]) return;
+    if (role != rolePressKeys) return;
+    wchar_t name[keyChordNameUnits];
+    NameKeyChord(keys, name);
+    if (!name[0]) return;
     lstrcatW(text, L": ");
-    lstrcatW(text, keys);
+    lstrcatW(text, name);
 }
 
-void LabelText(const GestureStrokes& path, const Binding& binding, wchar_t (&text)[labelTextUnits])
+void LabelText(const wchar_t* arrows, InputRole role, const KeyChord& keys, wchar_t (&text)[labelTextUnits])
 {
-    wchar_t arrows[maxStrokes + 1];
-    wchar_t role[labelTextUnits];
-    StrokeArrows(path, arrows);
-    DescribeRole(binding, role);
-    wsprintfW(text, arrows[0] ? L"%s %s" : L"%s%s", arrows, role);
+    wchar_t described[labelTextUnits];
+    DescribeRole(role, keys, described);
+    wsprintfW(text, arrows[0] ? L"%s %s" : L"%s%s", arrows, described);
 }
 
 // How wide the text is in the label's font: where a blank after it starts in
@@ -167,7 +165,7 @@ HWND GestureLabelOwnedBy(HWND owner)
     return label;
 }
 
-void ShowGestureLabel(const GestureStrokes& path, const Binding& binding, POINT cursor, UINT dpi)
+void ShowGestureLabel(const wchar_t* arrows, InputRole role, const KeyChord& keys, POINT cursor, UINT dpi)
 {
     if (!label) return;
     if (GetForegroundWindow() != GetWindow(label, GW_OWNER)) {
@@ -175,7 +173,7 @@ void ShowGestureLabel(const GestureStrokes& path, const Binding& binding, POINT 
         return;
     }
     wchar_t text[labelTextUnits];
-    LabelText(path, binding, text);
+    LabelText(arrows, role, keys, text);
     bool newText = lstrcmpW(text, shownText) != 0;
     if (shown && !newText && cursor.x == shownCursor.x && cursor.y == shownCursor.y) return;
     if (newText || !shown) {
