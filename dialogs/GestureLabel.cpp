@@ -153,6 +153,15 @@ HWND MakeLabel(HWND owner)
 
 }  // namespace
 
+HWND GestureLabelIfMade(HWND owner)
+{
+    if (label && !IsWindow(label)) {
+        label = NULL;  // the client destroyed it, with its owner
+        shown = false;
+    }
+    return label && GetWindow(label, GW_OWNER) == owner ? label : NULL;
+}
+
 HWND GestureLabelOwnedBy(HWND owner)
 {
     // The client may have destroyed it with its owner, or the owner changed.

@@ -14,6 +14,10 @@
 // first time. Null when it cannot be made.
 HWND GestureLabelOwnedBy(HWND owner);
 
+// The same when it has been made already, and null otherwise: it makes no
+// window, for the hooks.
+HWND GestureLabelIfMade(HWND owner);
+
 // Shows the strokes drawn so far, as arrows, and what they do, the role and
 // its keys (roleNothing for a path that is no gesture), near the cursor, in
 // the dialog font at the DPI given, while the label's owner is in front;

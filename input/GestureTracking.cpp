@@ -84,6 +84,11 @@ void LookAtTheTime()
 bool TickWhileDrawing()
 {
     if (IsDrawingGesture()) LookAtTheTime();
+    // A label that was not there at the press (gestures turned on since the
+    // start, or the label destroyed by the client) is made here, outside
+    // the hooks, and takes the capture from now on.
+    if (IsDrawingGesture() && !heldPress.capture)
+        CaptureHeldPressOn(GestureLabelOwnedBy(GetAncestor(heldPress.window, GA_ROOT)));
     if (IsDrawingGesture() && path.started) {
         wchar_t arrows[maxStrokes + 1];
         StrokeArrows(path, arrows);
@@ -102,8 +107,9 @@ bool StartDrawing(InputEvent& press)
     pathDpi = 0;
     BeginStrokes(path, press.at);
     cursor = press.at;
-    // The label holds the capture, so that the path may leave the main window.
-    HoldPress(press, GestureLabelOwnedBy(GetAncestor(press.window, GA_ROOT)), TickWhileDrawing, tickMs);
+    // The label holds the capture, so that the path may leave the main
+    // window; the hook makes no window, and the tick makes a missing one.
+    HoldPress(press, GestureLabelIfMade(GetAncestor(press.window, GA_ROOT)), TickWhileDrawing, tickMs);
     return true;
 }
 

@@ -51,6 +51,13 @@ void HoldPress(InputEvent& press, HWND capture, PressTicker ticker, UINT tickMs)
     if (!pressTimer) pressTimer = SetTimer(NULL, 0, tickMs, PressTimerProc);
 }
 
+void CaptureHeldPressOn(HWND capture)
+{
+    if (heldPress.state != PressState::held || heldPress.capture || !capture) return;
+    heldPress.capture = capture;
+    SetCapture(capture);
+}
+
 void GiveBackHeldPress(bool withRelease)
 {
     ReleaseTheCapture();

@@ -33,6 +33,10 @@ typedef bool (*PressTicker)();
 // ticks for the ticker every tickMs until it answers false.
 void HoldPress(InputEvent& press, HWND capture, PressTicker ticker, UINT tickMs);
 
+// Takes the capture on the window for the press held, which was held
+// without one.
+void CaptureHeldPressOn(HWND capture);
+
 // Gives the press back to the client: a click with its release, or a press
 // whose release then is the client's.
 void GiveBackHeldPress(bool withRelease);

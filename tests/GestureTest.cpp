@@ -469,6 +469,23 @@ TEST_F(GestureTest, NoPressMakesAWindow)
     EXPECT_EQ(StandInContextMenusOpened(), 2) << "the clicks were given back";
 }
 
+// The client destroyed the label (as it goes with its owner): the next
+// gesture has one again, made outside the hooks, holding the capture.
+TEST_F(GestureTest, ALabelThatWentIsMadeAgainForTheNextGesture)
+{
+    Start();
+    ASSERT_NE(LabelWindow(), nullptr);
+    DestroyWindow(LabelWindow());
+    PressAndDraw({{0, 40}});
+    HWND label = Label();
+    ASSERT_NE(label, nullptr) << "no label for the gesture";
+    EXPECT_EQ(GetCapture(), label);
+    Release();
+    Play();
+    SendSentinel();
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection + 1) << "the gesture Down";
+}
+
 TEST_F(GestureTest, AClickNeedsNoLabel)
 {
     Start();
