@@ -220,3 +220,18 @@ bool IsButtonHeld(MouseButton button)
     bool physicalRight = (button == MouseButton::right) != ButtonsSwapped();
     return GetAsyncKeyState(physicalRight ? VK_RBUTTON : VK_LBUTTON) < 0;
 }
+
+void PostWheelTo(HWND window, const InputEvent& wheel)
+{
+    const struct {
+        int key;
+        WPARAM flag;
+    } held[] = {{VK_LBUTTON, MK_LBUTTON}, {VK_RBUTTON, MK_RBUTTON}, {VK_MBUTTON, MK_MBUTTON},
+                {VK_XBUTTON1, MK_XBUTTON1}, {VK_XBUTTON2, MK_XBUTTON2}, {VK_SHIFT, MK_SHIFT},
+                {VK_CONTROL, MK_CONTROL}};
+    WPARAM keys = 0;
+    for (const auto& key : held)
+        if (GetKeyState(key.key) < 0) keys |= key.flag;
+    PostMessageW(window, wheel.horizontal ? WM_MOUSEHWHEEL : WM_MOUSEWHEEL,
+                 MAKEWPARAM(keys, static_cast<WORD>(wheel.delta)), MAKELPARAM(wheel.at.x, wheel.at.y));
+}

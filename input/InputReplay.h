@@ -11,6 +11,11 @@
 
 #include <windows.h>
 
+// Posts the wheel's message to the window, with the keys and buttons held
+// as the platform would give them: for a window that the platform did not
+// send it to.
+void PostWheelTo(HWND window, const InputEvent& wheel);
+
 // Whether the input is one that the plug-in sent.
 bool IsReplayed(const InputEvent& event);
 

@@ -92,7 +92,7 @@ InputFate TakeButton(InputEvent& event)
     case MouseButton::back:
     case MouseButton::forward: return SwallowedIf(TakeSideButton(event));
     case MouseButton::right: return SwallowedIf(TakeRightButton(event));
-    case MouseButton::left: return SwallowedIf(event.down && TakeLeftPress(event));
+    case MouseButton::left: return SwallowedIf(TakeLeftButton(event));
     case MouseButton::other: break;
     }
     return InputFate::passedOn;
@@ -107,12 +107,12 @@ InputFate TakeKey(const InputEvent& event)
     case VK_ESCAPE: return SwallowedIf(CancelGestureWithEsc());
     case VK_BACK:
         if (!pluginSettings.backspaceTrigger) return InputFate::passedOn;
-        AdvanceToNextUnread(TargetOfKeys());
+        AdvanceToNextUnread(TargetOfKeys(), TriggerGuard::kept);
         return InputFate::handled;
     case VK_LEFT:
     case VK_RIGHT: {
         bool up = MovesUp(event.key == VK_LEFT ? roleBackButton : roleForwardButton);
-        return IsInputConsumed(SendListKey(up, TargetOfKeys())) ? InputFate::handled : InputFate::passedOn;
+        return IsInputConsumed(SendListKey(up, TargetOfKeys(), TriggerGuard::kept)) ? InputFate::handled : InputFate::passedOn;
     }
     default: return InputFate::passedOn;
     }
@@ -126,9 +126,10 @@ bool IsWatchedButton(const InputEvent& event)
     case MouseButton::back:
     case MouseButton::forward: return true;
     // The right button only while gestures are on, or while it is not yet
-    // the client's again; the left button only while drawing.
+    // the client's again; the left button only while drawing, or until the
+    // release of a press that acted.
     case MouseButton::right: return WatchesRightButton(gestureRoles.enabled);
-    case MouseButton::left: return event.down && IsDrawingGesture();
+    case MouseButton::left: return WatchesLeftButton(event);
     case MouseButton::other: return false;
     }
     return false;
@@ -149,7 +150,7 @@ bool IsWatched(const InputEvent& event)
     case InputKind::key: return IsWatchedKey(event);
     // Every input while the plug-in's own is on its way, which comes first.
     case InputKind::button: return IsReplayPending() || IsWatchedButton(event);
-    case InputKind::wheel: return IsReplayPending() || event.horizontal;
+    case InputKind::wheel: return IsReplayPending() || event.horizontal || WatchesWheel();
     case InputKind::move: return IsReplayPending() || IsDrawingGesture();
     }
     return false;
@@ -164,7 +165,7 @@ InputFate TakeInput(InputEvent& event)
     if (KeepWhileReplaying(event)) return InputFate::swallowed;
     switch (event.what) {
     case InputKind::button: return TakeButton(event);
-    case InputKind::wheel: return SwallowedIf(event.horizontal && TakeTilt(event));
+    case InputKind::wheel: return SwallowedIf(event.horizontal ? TakeTilt(event) : TakeWheelWhileHeld(event));
     case InputKind::move: return SwallowedIf(FollowGesture(event));
     case InputKind::key: break;
     }

@@ -26,10 +26,10 @@ bool IsGuardedRepeat(DWORD& lastTick)
 }
 
 // What a trigger of a switched-on action comes to, before the action runs:
-// by its guard and by what it was aimed at.
-ActionOutcome OutcomeOfTrigger(DWORD& lastTick, InputTarget target)
+// by its guard, unless it skips it, and by what it was aimed at.
+ActionOutcome OutcomeOfTrigger(DWORD& lastTick, InputTarget target, TriggerGuard guard)
 {
-    bool guarded = IsGuardedRepeat(lastTick);
+    bool guarded = guard == TriggerGuard::kept && IsGuardedRepeat(lastTick);
     switch (target) {
     case mainWindowInFront: return guarded ? heldByGuard : acted;
     case otherWindowOfTheClient: return guarded ? heldByGuard : notForMainWindow;
@@ -92,19 +92,19 @@ bool IsInputConsumed(ActionOutcome outcome)
     return outcome == heldByGuard || outcome == acted;
 }
 
-ActionOutcome AdvanceToNextUnread(InputTarget target)
+ActionOutcome AdvanceToNextUnread(InputTarget target, TriggerGuard guard)
 {
     if (!pluginSettings.nextUnreadOn) return actionOff;
-    ActionOutcome outcome = OutcomeOfTrigger(lastAdvanceTick, target);
+    ActionOutcome outcome = OutcomeOfTrigger(lastAdvanceTick, target, guard);
     // Older clients may not have the service; then there is nothing to call.
     if (outcome == acted && hostApi.BKA_NextUnread) hostApi.BKA_NextUnread(0, 1);
     return outcome;
 }
 
-ActionOutcome SendListKey(bool up, InputTarget target)
+ActionOutcome SendListKey(bool up, InputTarget target, TriggerGuard guard)
 {
     if (!pluginSettings.sideButtonsMoveList) return actionOff;
-    ActionOutcome outcome = OutcomeOfTrigger(lastListKeyTick, target);
+    ActionOutcome outcome = OutcomeOfTrigger(lastListKeyTick, target, guard);
     if (outcome != acted) return outcome;
 
     // The list takes the keys focused, as if the user had typed them there;
@@ -118,10 +118,10 @@ ActionOutcome SendListKey(bool up, InputTarget target)
     return acted;
 }
 
-ActionOutcome PressKeys(int guard, const KeyChord& keys, InputTarget target)
+ActionOutcome PressKeys(int keysGuard, const KeyChord& keys, InputTarget target, TriggerGuard guard)
 {
     if (!keys.key) return actionOff;
-    ActionOutcome outcome = OutcomeOfTrigger(lastKeysTick[guard], target);
+    ActionOutcome outcome = OutcomeOfTrigger(lastKeysTick[keysGuard], target, guard);
     // The keys reach the client through its queue, as typed keys do, and go
     // through the hooks; a low-level keyboard hook of the client's thread
     // runs inside SendInput itself.

@@ -21,16 +21,20 @@ enum ActionOutcome {
     acted,             // the action ran
 };
 
+// Whether a trigger keeps its action's guard: a notch of the wheel skips it,
+// neither held back by it nor starting it, for each notch is meant.
+enum class TriggerGuard { kept, skipped };
+
 // Whether the input that triggered the action is the plug-in's, to be kept
 // from the client's later hooks (or, for a mouse input, from the client).
 bool IsInputConsumed(ActionOutcome outcome);
 
 // Asks the client to go to the next unread message. Acted also when the
 // client has no such service: then there is nothing to call.
-ActionOutcome AdvanceToNextUnread(InputTarget target);
+ActionOutcome AdvanceToNextUnread(InputTarget target, TriggerGuard guard);
 
 // Moves the mail-list selection up or down by one.
-ActionOutcome SendListKey(bool up, InputTarget target);
+ActionOutcome SendListKey(bool up, InputTarget target, TriggerGuard guard);
 
 // The guards of pressing keys: one for each native input (numbered as
 // MouseInput) and one for each gesture after them.
@@ -38,7 +42,7 @@ const int keysGuardCount = int{mouseInputCount} + int{gestureCount};
 
 // Presses the keys, as if typed, for the input or gesture whose guard is
 // given. Off when it has no keys.
-ActionOutcome PressKeys(int guard, const KeyChord& keys, InputTarget target);
+ActionOutcome PressKeys(int keysGuard, const KeyChord& keys, InputTarget target, TriggerGuard guard);
 
 // Whether the key is pressed with the extended-key flag: Insert, Delete,
 // Home, End, Page Up, Page Down and the four arrows, which a keyboard has

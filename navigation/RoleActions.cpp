@@ -11,18 +11,19 @@ bool MovesUp(InputRole role)
 Binding BindingOf(Trigger trigger, Place)
 {
     if (trigger.kind == TriggerKind::button)
-        return {buttonRoles.of[trigger.which], buttonRoles.keys[trigger.which], trigger.which};
-    return {gestureRoles.of[trigger.which], gestureRoles.keys[trigger.which], int{mouseInputCount} + trigger.which};
+        return {buttonRoles.of[trigger.which], buttonRoles.keys[trigger.which], trigger.which, TriggerGuard::kept};
+    return {gestureRoles.of[trigger.which], gestureRoles.keys[trigger.which], int{mouseInputCount} + trigger.which,
+            gestureRows[trigger.which].guarded ? TriggerGuard::kept : TriggerGuard::skipped};
 }
 
 ActionOutcome Perform(Trigger trigger, Place place)
 {
     Binding binding = BindingOf(trigger, place);
     switch (binding.role) {
-    case roleNextUnread: return AdvanceToNextUnread(place.target);
+    case roleNextUnread: return AdvanceToNextUnread(place.target, binding.guard);
     case roleBackButton:
-    case roleForwardButton: return SendListKey(MovesUp(binding.role), place.target);
-    case rolePressKeys: return PressKeys(binding.keysGuard, binding.keys, place.target);
+    case roleForwardButton: return SendListKey(MovesUp(binding.role), place.target, binding.guard);
+    case rolePressKeys: return PressKeys(binding.keysGuard, binding.keys, place.target, binding.guard);
     case roleNothing:
     case roleCount: break;
     }

@@ -21,11 +21,13 @@ struct Place {
     InputTarget target;
 };
 
-// What the trigger does there: its role and keys, and the guard of its keys.
+// What the trigger does there: its role and keys, the guard of its keys,
+// and whether it keeps its action's guard.
 struct Binding {
     InputRole role;
     KeyChord keys;
     int keysGuard;
+    TriggerGuard guard;
 };
 Binding BindingOf(Trigger trigger, Place place);
 

@@ -46,8 +46,9 @@
 #define IDM_GESTURES 0x0110
 
 // The "Gestures" dialog: whether the right button draws gestures, and for
-// each gesture, in the order L R U D DL DR UL UR, its label, a drop-down
-// list of roles and a key box.
+// each gesture, in the order L R U D DL DR UL UR, then for the wheel rolled
+// down and up and the left button clicked while the right one is held, its
+// label, a drop-down list of roles and a key box.
 #define IDD_GESTURES 103
 
 #define IDC_GESTURES_ON 1201
@@ -76,6 +77,15 @@
 #define IDC_LABEL_GESTURE_DR 1236
 #define IDC_LABEL_GESTURE_UL 1237
 #define IDC_LABEL_GESTURE_UR 1238
+#define IDC_ROLE_WHEEL_DOWN 1241
+#define IDC_ROLE_WHEEL_UP 1242
+#define IDC_ROLE_LEFT_CLICK 1243
+#define IDC_KEYS_WHEEL_DOWN 1251
+#define IDC_KEYS_WHEEL_UP 1252
+#define IDC_KEYS_LEFT_CLICK 1253
+#define IDC_LABEL_WHEEL_DOWN 1261
+#define IDC_LABEL_WHEEL_UP 1262
+#define IDC_LABEL_LEFT_CLICK 1263
 
 // The label that shows, near the cursor, what the gesture being drawn is
 // and does: a window of no code of its own, with one line of text.

@@ -93,7 +93,7 @@ constexpr std::array<RoleKey, gestureKeyCount> GestureKeysOfTheRows()
     std::array<RoleKey, gestureKeyCount> keys = {};
     size_t next = 0;
     keys[next++] = {RoleKey::flag, 0, gesturesOnKey};
-    for (const GestureRow& row : gestureRows) keys[next++] = {RoleKey::role, row.gesture, row.strokes};
+    for (const GestureRow& row : gestureRows) keys[next++] = {RoleKey::role, row.gesture, row.roleKey};
     for (const GestureRow& row : gestureRows) keys[next++] = {RoleKey::keys, row.gesture, row.keysKey};
     return keys;
 }
@@ -393,7 +393,7 @@ void ReadGesturesSection(GestureRoles& roles)
 {
     roles.enabled = ReadFlag(gesturesSection, gesturesOnKey);
     for (const GestureRow& row : gestureRows) {
-        roles.of[row.gesture] = ReadRole(gesturesSection, row.strokes, row.defaultRole);
+        roles.of[row.gesture] = ReadRole(gesturesSection, row.roleKey, row.defaultRole);
         roles.keys[row.gesture] = ReadKeys(gesturesSection, row.keysKey);
     }
 }

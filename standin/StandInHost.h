@@ -61,6 +61,9 @@ struct ListMouseMessage {
     POINT point;
 };
 std::vector<ListMouseMessage> StandInListMouseMessages();
+// The wheel's deltas that reached the mail list since the last reset, summed:
+// not 0 when the list was scrolled.
+int StandInListWheelDelta();
 // The context menus that the main window opened for the list (one for each
 // WM_CONTEXTMENU the list passed on, as a mail client opens one) and the
 // drags with the right button that the list told of (LVN_BEGINRDRAG), since

@@ -1,7 +1,7 @@
 // What the mail list makes of the mouse's buttons, as a mail client's list
 // does: a context menu on a right click, a drag on a right drag that ends
-// in a drop menu where the button is let go; and the records of it for the
-// tests.
+// in a drop menu where the button is let go; and the records of it, and of
+// the wheel, for the tests.
 #include "StandInHost.h"
 
 #include "StandInWindowsInternal.h"
@@ -12,6 +12,7 @@
 namespace {
 
 std::vector<ListMouseMessage> listMouseMessages;
+int listWheelDelta;
 int contextMenusOpened;
 POINT lastContextMenuPoint;
 int rightDragsStarted;
@@ -52,13 +53,14 @@ POINT PointOf(LPARAM lParam)
 
 }  // namespace
 
-void RecordListMouseMessage(HWND list, UINT message, LPARAM lParam)
+bool RecordListMouseMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_MOUSEWHEEL) listWheelDelta += GET_WHEEL_DELTA_WPARAM(wParam);
     if (IsButtonMessage(message) || message == WM_CONTEXTMENU)
         listMouseMessages.push_back({message, PointOf(lParam)});
     if (message == WM_CAPTURECHANGED && list == draggingList) draggingList = NULL;
-    if (message != WM_RBUTTONUP || list != draggingList) return;
-    // The drop: where the button was let go.
+    if (message != WM_RBUTTONUP || list != draggingList) return false;
+    // The drop: where the button was let go, with no context menu after it.
     draggingList = NULL;
     ReleaseCapture();
     POINT point = PointOf(lParam);
@@ -67,6 +69,7 @@ void RecordListMouseMessage(HWND list, UINT message, LPARAM lParam)
     lastDropMenuPoint = point;
     OpenMenuAt(GetParent(list), point,
                {{moveHereCommand, "&Move here"}, {copyHereCommand, "&Copy here"}, {cancelCommand, "Cancel"}});
+    return true;
 }
 
 void OpenListContextMenu(HWND owner, LPARAM screenPoint)
@@ -87,6 +90,7 @@ void StartRightDrag(HWND list)
 void ResetListMouseRecords()
 {
     listMouseMessages.clear();
+    listWheelDelta = 0;
     contextMenusOpened = 0;
     lastContextMenuPoint = {};
     rightDragsStarted = 0;
@@ -95,6 +99,7 @@ void ResetListMouseRecords()
 }
 
 std::vector<ListMouseMessage> StandInListMouseMessages() { return listMouseMessages; }
+int StandInListWheelDelta() { return listWheelDelta; }
 int StandInContextMenusOpened() { return contextMenusOpened; }
 POINT StandInLastContextMenuPoint() { return lastContextMenuPoint; }
 int StandInRightDragsStarted() { return rightDragsStarted; }

@@ -176,7 +176,7 @@ LRESULT CALLBACK MailListSubclass(HWND list, UINT message, WPARAM wParam, LPARAM
     if (message == WM_KEYDOWN) RunClientCodeAt(ClientCode::listKey);
     if (message == WM_KILLFOCUS) RunClientCodeAt(ClientCode::listFocusLost);
     if (message == WM_NCHITTEST) RunClientCodeAt(ClientCode::listHitTest);
-    RecordListMouseMessage(list, message, lParam);
+    if (RecordListMouseMessage(list, message, wParam, lParam)) return 0;
     return DefSubclassProc(list, message, wParam, lParam);
 }
 

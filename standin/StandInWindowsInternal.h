@@ -13,9 +13,9 @@ void RunClientCodeAt(ClientCode place);
 void InstallClientHooks();
 void RemoveClientHooks();
 
-// The list's mouse messages (recorded, and the drop of a right drag), its
-// context menus and its drags.
-void RecordListMouseMessage(HWND list, UINT message, LPARAM lParam);
+// The list's mouse messages (recorded, and the drop of a right drag, which
+// the list takes itself: true for it), its context menus and its drags.
+bool RecordListMouseMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
 void OpenListContextMenu(HWND owner, LPARAM screenPoint);
 void StartRightDrag(HWND list);
 void ResetListMouseRecords();

@@ -10,7 +10,7 @@ namespace {
 // each batch that long after the sleep started.
 struct TimedBatch {
     DWORD afterMs;
-    std::vector<std::pair<POINT, DWORD>> events;
+    std::vector<MouseEventAt> events;
 };
 
 struct Batches {
@@ -95,7 +95,7 @@ protected:
     }
     int RightReleases() const { return chain.MouseMessages(WM_RBUTTONUP); }
 
-    static std::vector<std::pair<POINT, DWORD>> RightClickAt(POINT point)
+    static std::vector<MouseEventAt> RightClickAt(POINT point)
     {
         return {{point, MOUSEEVENTF_RIGHTDOWN}, {point, MOUSEEVENTF_RIGHTUP}};
     }

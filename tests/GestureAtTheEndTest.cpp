@@ -5,8 +5,6 @@
 
 namespace {
 
-enum class TheEnd { exit, exitThenUnload, unloadAlone };
-
 class GestureAtTheEndTest : public GestureTest, public testing::WithParamInterface<TheEnd> {};
 
 TEST_P(GestureAtTheEndTest, LeavesNothingBehind)
@@ -18,10 +16,7 @@ TEST_P(GestureAtTheEndTest, LeavesNothingBehind)
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(GetCapture(), label) << "the label holds the capture while drawing";
 
-    if (GetParam() != TheEnd::unloadAlone) {
-        EXPECT_EQ(plugin.OnExit(), 0);
-    }
-    if (GetParam() != TheEnd::exit) plugin.Unload();
+    End(GetParam());
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_FALSE(IsWindow(label));
     // Past the time a gesture may take, when its timer would have fired.
@@ -31,21 +26,13 @@ TEST_P(GestureAtTheEndTest, LeavesNothingBehind)
     SendSentinel();
 
     EXPECT_EQ(violations.Count(), 0);
-    if (GetParam() != TheEnd::exit) {
-        EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll"), nullptr);
-    }
+    ExpectUnloadedAfter(GetParam());
     EXPECT_EQ(StandInSelectedMessage(), firstSelection) << "the gesture did nothing";
     EXPECT_EQ(chain.MouseMessages(WM_RBUTTONDOWN), 0) << "the client never had the press";
     if (GetParam() == TheEnd::exit) {
         EXPECT_EQ(chain.MouseMessages(WM_RBUTTONUP), 0) << "nor its release, while the hooks are there";
         EXPECT_EQ(StandInContextMenusOpened(), 0);
     }
-}
-
-std::string NameOfTheEnd(const testing::TestParamInfo<TheEnd>& row)
-{
-    const char* const names[] = {"Exit", "ExitThenUnload", "UnloadAlone"};
-    return names[static_cast<int>(row.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(ExitAndUnload, GestureAtTheEndTest,

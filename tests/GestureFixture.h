@@ -17,6 +17,16 @@
 #include <string>
 #include <vector>
 
+// How the client ends the plug-in while the button is held: its exit, its
+// exit and then the unload, or the unload alone.
+enum class TheEnd { exit, exitThenUnload, unloadAlone };
+
+inline std::string NameOfTheEnd(const testing::TestParamInfo<TheEnd>& row)
+{
+    const char* const names[] = {"Exit", "ExitThenUnload", "UnloadAlone"};
+    return names[static_cast<int>(row.param)];
+}
+
 // A move of the cursor, at 96 DPI, from where it is.
 struct Step {
     int dx;
@@ -76,6 +86,20 @@ protected:
         ASSERT_TRUE(plugin.Load());
         ASSERT_EQ(plugin.OnStart(), 0);
         StandInResetRecords();
+    }
+
+    void End(TheEnd end)
+    {
+        if (end != TheEnd::unloadAlone) {
+            EXPECT_EQ(plugin.OnExit(), 0);
+        }
+        if (end != TheEnd::exit) plugin.Unload();
+    }
+    static void ExpectUnloadedAfter(TheEnd end)
+    {
+        if (end != TheEnd::exit) {
+            EXPECT_EQ(GetModuleHandleA("bkPalvenor.dll"), nullptr);
+        }
     }
 
     int Px(int at96) const { return MulDiv(at96, dpi, 96); }
@@ -141,12 +165,12 @@ protected:
     }
 
     // Mouse events at points, sent together at the next tick.
-    static void Queue(std::vector<std::pair<POINT, DWORD>> batch) { script.push_back(batch); }
+    static void Queue(std::vector<MouseEventAt> batch) { script.push_back(batch); }
     // Until every batch queued has been sent, and the label has followed:
     // the plug-in brings it up to date once no input waits, a tick later.
     static void Play()
     {
-        ASSERT_TRUE(PumpUntil([] { return script.empty(); }, 10000)) << "the input could not be sent";
+        ASSERT_TRUE(PumpUntil([] { return script.empty(); }, 30000)) << "the input could not be sent";
         PumpMessagesFor(50);
     }
 
@@ -201,7 +225,7 @@ protected:
     static VOID CALLBACK PlayNextBatch(HWND, UINT, UINT_PTR, DWORD)
     {
         if (script.empty()) return;
-        std::vector<std::pair<POINT, DWORD>> batch = script.front();
+        std::vector<MouseEventAt> batch = script.front();
         script.pop_front();
         if (!batch.empty()) SendMouseEventsAt(batch);
     }
@@ -215,7 +239,7 @@ protected:
     PluginCopy plugin;
     UINT_PTR menuCloser = 0;
     UINT_PTR player = 0;
-    static inline std::deque<std::vector<std::pair<POINT, DWORD>>> script;
+    static inline std::deque<std::vector<MouseEventAt>> script;
     int dpi = 96;
     POINT press = {};
     POINT cursor = {};

@@ -11,8 +11,9 @@
 
 namespace {
 
-// The gestures' role keys in the file, in the order of the dialog.
-const char* const gestureKeys[] = {"L", "R", "U", "D", "DL", "DR", "UL", "UR"};
+// The gestures' role keys in the file, in the order of the dialog: the drawn
+// ones, then the wheel and the left click while the right button is held.
+const char* const gestureKeys[] = {"L", "R", "U", "D", "DL", "DR", "UL", "UR", "wheel_down", "wheel_up", "left_click"};
 
 // Each gesture's role by its number in the file, in the order above.
 std::string Roles(const GestureRoles& gestures)
@@ -35,8 +36,9 @@ protected:
     ScratchFolder scratch;
 };
 
-// Off; up and down move as the forward and back buttons, right goes to the
-// next unread message, the others do nothing.
+// Off; up and down move as the forward and back buttons, and so do the
+// wheel up and down; right goes to the next unread message, the others do
+// nothing.
 TEST_F(GestureSettingsTest, WithoutASectionGesturesAreOffWithTheirDefaultRoles)
 {
     WriteIniValue(Ini(), "send_updown", "1");
@@ -44,24 +46,26 @@ TEST_F(GestureSettingsTest, WithoutASectionGesturesAreOffWithTheirDefaultRoles)
     LoadSettings();
 
     EXPECT_FALSE(gestureRoles.enabled);
-    EXPECT_EQ(Roles(gestureRoles), "01320000");
+    EXPECT_EQ(Roles(gestureRoles), "01320000230");
     for (const KeyChord& keys : gestureRoles.keys) EXPECT_EQ(keys, noKeys);
 }
 
 TEST_F(GestureSettingsTest, EachKeyIsReadIntoItsGesture)
 {
-    const char* const roles[] = {"4", "0", "1", "2", "3", "4", "1", "0"};
+    const char* const roles[] = {"4", "0", "1", "2", "3", "4", "1", "0", "4", "0", "1"};
     for (size_t gesture = 0; gesture < std::size(gestureKeys); ++gesture)
         WriteIniValue(Ini(), "gestures", gestureKeys[gesture], roles[gesture]);
     WriteIniValue(Ini(), "gestures", "enabled", "1");
     WriteIniValue(Ini(), "gestures", "L_keys", "ctrl + r");
     WriteIniValue(Ini(), "gestures", "DR_keys", "Delete");
     WriteIniValue(Ini(), "gestures", "UR_keys", "Ctrl+");
+    WriteIniValue(Ini(), "gestures", "wheel_down_keys", "Ctrl+Shift+F5");
 
     LoadSettings();
 
     EXPECT_TRUE(gestureRoles.enabled);
-    EXPECT_EQ(Roles(gestureRoles), "40123410");
+    EXPECT_EQ(Roles(gestureRoles), "40123410401");
+    EXPECT_EQ(gestureRoles.keys[gestureWheelDown], (KeyChord{VK_F5, true, true, false}));
     EXPECT_EQ(gestureRoles.keys[gestureL], (KeyChord{'R', true, false, false}));
     EXPECT_EQ(gestureRoles.keys[gestureDR], (KeyChord{VK_DELETE, false, false, false}));
     EXPECT_EQ(gestureRoles.keys[gestureUR], noKeys) << "keys that do not read are none";
@@ -84,16 +88,17 @@ TEST_F(GestureSettingsTest, ARoleOutsideTheRolesIsTheGesturesDefault)
     for (const char* key : gestureKeys) WriteIniValue(Ini(), "gestures", key, "5");
     WriteIniValue(Ini(), "gestures", "U", "2x");
     LoadSettings();
-    EXPECT_EQ(Roles(gestureRoles), "01320000");
+    EXPECT_EQ(Roles(gestureRoles), "01320000230");
 }
 
-TEST_F(GestureSettingsTest, SavingWritesTheSeventeenKeysUnderGesturesAndLeavesTheRestAlone)
+TEST_F(GestureSettingsTest, SavingWritesEveryKeyUnderGesturesAndLeavesTheRestAlone)
 {
     WriteIniValue(Ini(), "send_ctrlspace", "7");
     WriteIniValue(Ini(), "buttons", "middle", "3");
     for (int gesture = 0; gesture < gestureCount; ++gesture)
         gestureRoles.of[gesture] = static_cast<InputRole>(gesture % roleCount);
     gestureRoles.keys[gestureDL] = KeyChord{'R', true, false, false};
+    gestureRoles.keys[gestureLeftClick] = KeyChord{VK_DELETE, false, false, false};
 
     EXPECT_EQ(SaveGestureRoles(), writeDone);
 
@@ -101,8 +106,9 @@ TEST_F(GestureSettingsTest, SavingWritesTheSeventeenKeysUnderGesturesAndLeavesTh
               "[main]\r\nsend_ctrlspace=7\r\n"
               "[buttons]\r\nmiddle=3\r\n"
               "[gestures]\r\nenabled=1\r\nL=0\r\nR=1\r\nU=2\r\nD=3\r\nDL=4\r\nDR=0\r\nUL=1\r\nUR=2\r\n"
+              "wheel_down=3\r\nwheel_up=4\r\nleft_click=0\r\n"
               "L_keys=\r\nR_keys=\r\nU_keys=\r\nD_keys=\r\nDL_keys=Ctrl+R\r\nDR_keys=\r\n"
-              "UL_keys=\r\nUR_keys=\r\n");
+              "UL_keys=\r\nUR_keys=\r\nwheel_down_keys=\r\nwheel_up_keys=\r\nleft_click_keys=Delete\r\n");
 }
 
 // A lock that outlasts the wait keeps the choice in memory, and the next

@@ -503,11 +503,27 @@ const GesturesDialogTexts& ExpectedGesturesTexts()
 
 const UINT gesturesItem = 0x0110;
 const int useGesturesBox = 1201;
+// The rows' lists and key boxes: the eight drawn gestures', then the three
+// inputs' made while the right button is held.
 const int firstGestureList = 1211;
 const int firstGestureKeyBox = 1221;
+const int firstHeldInputList = 1241;
+const int firstHeldInputKeyBox = 1251;
+const int drawnGestures = 8;
 const char* const gestureKeys[] = {"enabled", "L", "R", "U", "D", "DL", "DR", "UL", "UR",
+                                   "wheel_down", "wheel_up", "left_click",
                                    "L_keys", "R_keys", "U_keys", "D_keys",
-                                   "DL_keys", "DR_keys", "UL_keys", "UR_keys"};
+                                   "DL_keys", "DR_keys", "UL_keys", "UR_keys",
+                                   "wheel_down_keys", "wheel_up_keys", "left_click_keys"};
+
+int GestureListId(int gesture)
+{
+    return gesture < drawnGestures ? firstGestureList + gesture : firstHeldInputList + gesture - drawnGestures;
+}
+int GestureKeyBoxId(int gesture)
+{
+    return gesture < drawnGestures ? firstGestureKeyBox + gesture : firstHeldInputKeyBox + gesture - drawnGestures;
+}
 
 class GesturesDialogTest : public WorldwideTest {
 protected:
@@ -516,14 +532,14 @@ protected:
         gestures = OpenFromSystemMenu(plugin, gesturesItem, ExpectedGesturesTexts().title);
         return gestures;
     }
-    HWND List(int gesture) const { return GetDlgItem(gestures, firstGestureList + gesture); }
-    HWND KeyBox(int gesture) const { return GetDlgItem(gestures, firstGestureKeyBox + gesture); }
+    HWND List(int gesture) const { return GetDlgItem(gestures, GestureListId(gesture)); }
+    HWND KeyBox(int gesture) const { return GetDlgItem(gestures, GestureKeyBoxId(gesture)); }
     int Role(int gesture) const { return static_cast<int>(SendMessageW(List(gesture), CB_GETCURSEL, 0, 0)); }
     // A choice in a list, as the user makes it: the list tells the dialog.
     void Choose(int gesture, int role) const
     {
         SendMessageW(List(gesture), CB_SETCURSEL, static_cast<WPARAM>(role), 0);
-        SendMessageW(gestures, WM_COMMAND, MAKEWPARAM(firstGestureList + gesture, CBN_SELCHANGE),
+        SendMessageW(gestures, WM_COMMAND, MAKEWPARAM(GestureListId(gesture), CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(List(gesture)));
     }
     std::string Roles() const
@@ -569,14 +585,14 @@ TEST_F(GesturesDialogTest, ReadsInTheDisplayLanguageInTheOrderOfTheRows)
     for (int gesture = 0; gesture < listedGestures; ++gesture) {
         EXPECT_EQ(WideWindowText(next()), ExpectedGesturesTexts().gestures[gesture]);
         HWND list = next();
-        EXPECT_EQ(GetDlgCtrlID(list), firstGestureList + gesture);
+        EXPECT_EQ(GetDlgCtrlID(list), GestureListId(gesture));
         ASSERT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), offeredRoles);
         for (int role = 0; role < offeredRoles; ++role) {
             wchar_t text[64] = L"";
             SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(role), reinterpret_cast<LPARAM>(text));
             EXPECT_EQ(std::wstring(text), ExpectedButtonsTexts().roles[role]);
         }
-        EXPECT_EQ(GetDlgCtrlID(next()), firstGestureKeyBox + gesture);
+        EXPECT_EQ(GetDlgCtrlID(next()), GestureKeyBoxId(gesture));
     }
     EXPECT_EQ(WideWindowText(next()), ExpectedButtonsTexts().defaults);
     EXPECT_EQ(WideWindowText(next()), ExpectedButtonsTexts().ok);
@@ -591,12 +607,12 @@ TEST_F(GesturesDialogTest, EveryLabelFitsItsControl)
 }
 
 // Off at first, with every row disabled; on, the rows take part, a key box
-// only in "Press keys". OK writes all seventeen keys at once.
-TEST_F(GesturesDialogTest, TheRowsFollowTheCheckBoxAndOkWritesTheSeventeenKeys)
+// only in "Press keys". OK writes every key at once.
+TEST_F(GesturesDialogTest, TheRowsFollowTheCheckBoxAndOkWritesEveryKey)
 {
     ASSERT_NE(OpenGestures(), nullptr);
     EXPECT_FALSE(Checked());
-    EXPECT_EQ(Roles(), "01320000");
+    EXPECT_EQ(Roles(), "01320000230");
     for (int gesture = 0; gesture < listedGestures; ++gesture) EXPECT_FALSE(RowEnabled(gesture));
 
     ClickIn(useGesturesBox);
@@ -609,13 +625,16 @@ TEST_F(GesturesDialogTest, TheRowsFollowTheCheckBoxAndOkWritesTheSeventeenKeys)
     EXPECT_TRUE(IsWindowEnabled(KeyBox(5)));
     SetWindowTextW(KeyBox(5), L"Ctrl+R");
     Choose(0, 1);
+    Choose(10, 4);  // the left click: press keys
+    SetWindowTextW(KeyBox(10), L"Delete");
+    Choose(8, 1);   // the wheel down: the next unread message
     std::string absent;
-    for (int key = 0; key < 17; ++key) absent += "(absent) ";
+    for (size_t key = 0; key < std::size(gestureKeys); ++key) absent += "(absent) ";
     EXPECT_EQ(FileGestures(), absent) << "nothing written before OK";
     ClickIn(IDOK);
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(gestures); }));
 
-    EXPECT_EQ(FileGestures(), "1 1 1 3 2 0 4 0 0      Ctrl+R   ");
+    EXPECT_EQ(FileGestures(), "1 1 1 3 2 0 4 0 0 1 3 4      Ctrl+R     Delete ");
 }
 
 // A gesture's key box takes the keys pressed in it as a Mouse buttons key
@@ -652,12 +671,12 @@ TEST_F(GesturesDialogTest, CancelWritesNothingAndDefaultsShowTheDefaults)
     std::string before = FileGestures();
     ASSERT_NE(OpenGestures(), nullptr);
     EXPECT_TRUE(Checked());
-    EXPECT_EQ(Roles(), "41020000");
+    EXPECT_EQ(Roles(), "41020000230");
     EXPECT_EQ(WideWindowText(KeyBox(0)), L"Delete");
 
     ClickIn(1202);  // Defaults
     EXPECT_FALSE(Checked());
-    EXPECT_EQ(Roles(), "01320000");
+    EXPECT_EQ(Roles(), "01320000230");
     EXPECT_EQ(WideWindowText(KeyBox(0)), L"");
     EXPECT_FALSE(RowEnabled(0));
     ClickIn(IDCANCEL);

@@ -140,8 +140,10 @@ struct GesturesDialogTexts {
     const wchar_t* menuItem;
     const wchar_t* title;
     const wchar_t* useGestures;
-    // The labels of the eight gestures' rows, in order: L R U D DL DR UL UR.
-    const wchar_t* gestures[8];
+    // The labels of the eight gestures' rows, in order: L R U D DL DR UL UR;
+    // then of the wheel down, the wheel up and the left click while the
+    // right button is held.
+    const wchar_t* gestures[11];
 };
 
 inline constexpr int listedGestures = std::extent<decltype(GesturesDialogTexts::gestures)>::value;
@@ -150,7 +152,8 @@ inline constexpr GesturesDialogTexts japaneseGesturesTexts = {
     L"マウス ジェスチャー(&G)...",
     L"マウス ジェスチャー",
     L"右ボタンでジェスチャーを描く(&U)",
-    {L"← 左", L"→ 右", L"↑ 上", L"↓ 下", L"↓← 下、左", L"↓→ 下、右", L"↑← 上、左", L"↑→ 上、右"},
+    {L"← 左", L"→ 右", L"↑ 上", L"↓ 下", L"↓← 下、左", L"↓→ 下、右", L"↑← 上、左", L"↑→ 上、右",
+     L"右ボタン＋ホイール↓", L"右ボタン＋ホイール↑", L"右ボタン＋左クリック"},
 };
 
 inline constexpr GesturesDialogTexts englishGesturesTexts = {
@@ -158,5 +161,5 @@ inline constexpr GesturesDialogTexts englishGesturesTexts = {
     L"Gestures",
     L"&Use gestures with the right button",
     {L"← Left", L"→ Right", L"↑ Up", L"↓ Down", L"↓← Down, left", L"↓→ Down, right", L"↑← Up, left",
-     L"↑→ Up, right"},
+     L"↑→ Up, right", L"Right button + wheel down", L"Right button + wheel up", L"Right button + left click"},
 };

@@ -253,13 +253,16 @@ void MoveCursorOver(HWND window)
     }, 1000);
 }
 
-void SendMouseEventsAt(const std::vector<std::pair<POINT, DWORD>>& events)
+void SendMouseEventsAt(const std::vector<MouseEventAt>& events)
 {
     std::vector<INPUT> inputs;
-    for (const auto& [point, flags] : events) inputs.push_back(MouseInputAt(point, flags));
+    for (const MouseEventAt& event : events) {
+        inputs.push_back(MouseInputAt(event.at, event.flags));
+        inputs.back().mi.mouseData = static_cast<DWORD>(event.wheel);
+    }
     Send(inputs);
     cursorPlaced = true;
-    placedCursor = events.back().first;
+    placedCursor = events.back().at;
 }
 
 void SendMiddleClicks(int count)

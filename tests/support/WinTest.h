@@ -63,8 +63,14 @@ void SendSideClick(WORD button, DWORD time = 0);
 // right (WHEEL_DELTA is one notch).
 void SendTilt(int delta);
 // Mouse events at points of the screen, in one batch: each moves the cursor
-// there, with the button flags given (none for a move alone).
-void SendMouseEventsAt(const std::vector<std::pair<POINT, DWORD>>& events);
+// there, with the button flags given (none for a move alone), or the wheel's
+// with its delta.
+struct MouseEventAt {
+    POINT at;
+    DWORD flags;
+    int wheel = 0;
+};
+void SendMouseEventsAt(const std::vector<MouseEventAt>& events);
 // Clicks the left button over the centre of the window, as a user would, and
 // waits until the window has taken the release.
 void ClickOn(HWND window);
