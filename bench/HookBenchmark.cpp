@@ -4,7 +4,8 @@
 //  - loading and unloading the plug-in (bind, version test, settings path,
 //    hooks), against a DLL that does nothing;
 //  - real input into the client with gestures on, against the client
-//    without the plug-in and a plain move (RealInput.h).
+//    without the plug-in and a plain move, and a notch of the wheel while
+//    the right button is held against one without the plug-in (RealInput.h).
 // The two sides of each pair alternate round by round, and the medians are
 // compared, so that a busy machine weighs on both alike. Under Wine most of a
 // hook's cost is CallNextHookEx, a round trip to the wineserver.
@@ -118,7 +119,8 @@ void BenchmarkLoading()
 }
 
 // A copy of the plug-in in a folder of its own, whose settings file turns
-// gestures on.
+// gestures on (and leaves the side buttons' switch off, as it is by
+// default).
 std::string PluginWithGestures()
 {
     char folder[MAX_PATH];

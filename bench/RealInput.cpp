@@ -12,6 +12,7 @@ namespace {
 const int rounds = 21;
 const int clicksPerRound = 10;
 const int movesPerRound = 100;
+const int notchesPerRound = 50;
 
 // A pane of the client's main window that takes right clicks as its own:
 // no context menu, no double clicks. It notes when each release came.
@@ -160,9 +161,39 @@ double TimeMovesWhileDrawing()
     return time;
 }
 
+// Microseconds a notch of the wheel over the pane takes to pass the hooks,
+// with a move sent behind it that the observer sees once the notch has
+// gone: each pair is sent once the one before it has come. Held, the right
+// button is down and a first notch has made the hold the wheel's; its job
+// (moving the list, with the side buttons' switch off in the benchmark's
+// settings) does nothing, so that only the plug-in's own work counts.
+double TimeNotches(bool held)
+{
+    POINT at = InPane(200, 60);
+    SendMouse(at, 0);
+    INPUT notch[2] = {MouseAt(at, MOUSEEVENTF_WHEEL), MouseAt({at.x, at.y + 2}, 0)};
+    notch[0].mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
+    if (held) SendMouse(at, MOUSEEVENTF_RIGHTDOWN);
+    int before = moves;
+    SendInput(2, notch, sizeof notch[0]);
+    if (!PumpUntil([&] { return moves > before; })) return -1;
+    double start = Now();
+    for (int sent = 0; sent < notchesPerRound; ++sent) {
+        before = moves;
+        notch[1] = MouseAt({at.x, at.y + 2 * (sent % 2)}, 0);
+        SendInput(2, notch, sizeof notch[0]);
+        if (!PumpUntil([&] { return moves > before; })) return -1;
+    }
+    double time = (Now() - start) * 1e6 / notchesPerRound;
+    if (held) SendMouse(at, MOUSEEVENTF_RIGHTUP);
+    Pump();
+    return time;
+}
+
 // What a user may feel: a right click given back at most half as slow again
-// as without the plug-in, and a move while drawing a quarter dearer than a
-// plain one.
+// as without the plug-in, a move while drawing a quarter dearer than a
+// plain one, and a notch while the right button is held no dearer than
+// that.
 const double clickBar = 1.5;
 const double moveBar = 1.25;
 
@@ -187,9 +218,10 @@ bool BenchmarkRealInput(const std::string& plugin)
         return false;
     }
     observer = SetWindowsHookExA(WH_MOUSE, ObserveMoves, NULL, GetCurrentThreadId());
-    std::vector<double> bare, gestures, plain, drawing;
+    std::vector<double> bare, gestures, plain, drawing, wheel, heldWheel;
     for (int round = 0; round < rounds; ++round) {
         bare.push_back(TimeRightClicks());
+        wheel.push_back(TimeNotches(false));
         if (!StandInLoadPlugin(plugin.c_str())) {
             printf("could not load %s\n", plugin.c_str());
             return false;
@@ -197,20 +229,25 @@ bool BenchmarkRealInput(const std::string& plugin)
         gestures.push_back(TimeRightClicks());
         plain.push_back(TimeMoves(InPane(150, 150)));
         drawing.push_back(TimeMovesWhileDrawing());
+        heldWheel.push_back(TimeNotches(true));
         StandInUnloadPlugin();
         if (Failed(bare.back(), "a right click without the plug-in") ||
             Failed(gestures.back(), "a right click with gestures on") || Failed(plain.back(), "a plain move") ||
-            Failed(drawing.back(), "a move while drawing"))
+            Failed(drawing.back(), "a move while drawing") || Failed(wheel.back(), "a notch without the plug-in") ||
+            Failed(heldWheel.back(), "a notch while the right button is held"))
             return false;
     }
     UnhookWindowsHookEx(observer);
     double bareMs = Median(bare), gesturesMs = Median(gestures);
     double plainUs = Median(plain), drawingUs = Median(drawing);
-    double clickRatio = gesturesMs / bareMs, moveRatio = drawingUs / plainUs;
+    double wheelUs = Median(wheel), heldWheelUs = Median(heldWheel);
+    double clickRatio = gesturesMs / bareMs, moveRatio = drawingUs / plainUs, notchRatio = heldWheelUs / wheelUs;
     printf("real input into the client (median of %d rounds):\n", rounds);
     printf("  right click to its release   without %6.2f ms   gestures on %6.2f ms   ratio %.2f %s\n",
            bareMs, gesturesMs, clickRatio, Bar(clickRatio, clickBar));
     printf("  a move                       plain   %6.1f us   drawing     %6.1f us   ratio %.2f %s\n",
            plainUs, drawingUs, moveRatio, Bar(moveRatio, moveBar));
-    return clickRatio <= clickBar && moveRatio <= moveBar;
+    printf("  a notch of the wheel         without %6.1f us   held        %6.1f us   ratio %.2f %s\n", wheelUs,
+           heldWheelUs, notchRatio, Bar(notchRatio, moveBar));
+    return clickRatio <= clickBar && moveRatio <= moveBar && notchRatio <= moveBar;
 }
