@@ -208,4 +208,29 @@ TEST_F(GestureTest, ALeftClickThatGivesAGestureUpWhileTheClientIsBusy)
     EXPECT_EQ(StandInNextUnreadCalls(), 0);
 }
 
+// Notches, the release and a wheel still spinning, while busy: by the time
+// the hook sees the first notch the button is up, but its release waits in
+// the queue behind the notches, so each notch acts; the release gives the
+// client nothing, and the wheel after it, by its own time, is swallowed.
+TEST_F(GestureTest, NotchesAndTheReleaseWhileTheClientIsBusy)
+{
+    Start();
+    POINT row = RowPoint(pressedRow);
+    PressAt(row);
+    Play();
+    auto wheel = [&](int delta) { return MouseEventAt{row, MOUSEEVENTF_WHEEL, delta}; };
+    WhileBusy(400, {{0, {wheel(-WHEEL_DELTA)}},
+                    {30, {wheel(-WHEEL_DELTA)}},
+                    {60, {wheel(-WHEEL_DELTA)}},
+                    {100, {{row, MOUSEEVENTF_RIGHTUP}}},
+                    {150, {wheel(-WHEEL_DELTA)}}});
+    SendSentinel();
+    EXPECT_EQ(StandInSelectedMessage(), firstSelection + 3) << "each notch a step";
+    EXPECT_EQ(RightButtonMessages(), std::vector<UINT>{});
+    EXPECT_EQ(chain.MouseMessages(WM_RBUTTONUP), 0) << "the release reached the client";
+    EXPECT_EQ(chain.MouseMessages(WM_MOUSEWHEEL), 0) << "the wheel after the release reached the client";
+    EXPECT_EQ(StandInListWheelDelta(), 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 }  // namespace
