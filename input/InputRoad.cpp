@@ -112,7 +112,8 @@ InputFate TakeKey(const InputEvent& event)
     case VK_LEFT:
     case VK_RIGHT: {
         bool up = MovesUp(event.key == VK_LEFT ? roleBackButton : roleForwardButton);
-        return IsInputConsumed(SendListKey(up, TargetOfKeys(), TriggerGuard::kept)) ? InputFate::handled : InputFate::passedOn;
+        ActionOutcome outcome = SendListKey(up, TargetOfKeys(), TriggerGuard::kept);
+        return IsInputConsumed(outcome) ? InputFate::handled : InputFate::passedOn;
     }
     default: return InputFate::passedOn;
     }

@@ -293,13 +293,16 @@ TEST_F(WheelHoldTest, TheLabelShowsTheInputAndItsRole)
     Roll(-notch);
     Play();
     ASSERT_TRUE(PumpUntil([] { return Label() != NULL; }, 1000)) << "no label at the notch";
-    EXPECT_EQ(WideWindowText(Label()), Japanese() ? L"ホイール↓ 戻るボタンの動き" : L"Wheel down Move like the back button");
+    EXPECT_EQ(WideWindowText(Label()), Japanese() ? L"ホイール↓ 戻るボタンの動き"
+                                               : L"Wheel down Move like the back button");
     Roll(notch);
     Play();
-    EXPECT_EQ(WideWindowText(Label()), Japanese() ? L"ホイール↑ 進むボタンの動き" : L"Wheel up Move like the forward button");
+    EXPECT_EQ(WideWindowText(Label()), Japanese() ? L"ホイール↑ 進むボタンの動き"
+                                               : L"Wheel up Move like the forward button");
     LeftClick();
     Play();
-    EXPECT_EQ(WideWindowText(Label()), Japanese() ? L"左クリック キーを押す: F9" : L"Left click Press keys: F9");
+    EXPECT_EQ(WideWindowText(Label()), Japanese() ? L"左クリック キーを押す: F9"
+                                               : L"Left click Press keys: F9");
     Release();
     Play();
     EXPECT_TRUE(PumpUntil([] { return Label() == NULL; }, 1000)) << "the label outlived the hold";
