@@ -19,13 +19,21 @@ bool IsButtonDown(MouseInput button)
     return (GetAsyncKeyState(inputRows[button].heldKey) & 0x8000) != 0;
 }
 
+// The place of a press of the button where the cursor is now.
+Place PlaceUnderTheCursor(MouseInput button)
+{
+    POINT cursor;
+    if (!GetCursorPos(&cursor)) return {elsewhere, placeAnywhere};
+    return PlaceOfInput(ButtonTrigger(button), TargetOfMouseMessage(WindowFromPoint(cursor)), cursor);
+}
+
 }  // namespace
 
 // Defined in assembly below.
 extern "C" VOID CALLBACK RepeatTimerProc(HWND, UINT, UINT_PTR timer, DWORD);
 
 // Each repeat, as a press at that moment where the cursor is: it acts only
-// where a fresh press would. A release that went to another program, which
+// where a fresh press would, in the role of the pane the cursor is over. A release that went to another program, which
 // the hooks never see, leaves the button up: that stops it too, as does a
 // repeat that would not count.
 ENTRY_BODY VOID CALLBACK RepeatHeldButton(HWND, UINT, UINT_PTR timer, DWORD)
@@ -33,7 +41,7 @@ ENTRY_BODY VOID CALLBACK RepeatHeldButton(HWND, UINT, UINT_PTR timer, DWORD)
     if (timer != repeatTimer) return;
     HoldModuleWhileHandling();
     if (!IsButtonDown(repeatedButton) ||
-        !IsInputConsumed(Perform(ButtonTrigger(repeatedButton), {TargetUnderTheCursor()}))) {
+        !IsInputConsumed(Perform(ButtonTrigger(repeatedButton), PlaceUnderTheCursor(repeatedButton)))) {
         StopRepeating();
         return;
     }

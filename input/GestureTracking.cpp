@@ -25,6 +25,7 @@ const LONG wheelQuietMs = 300;
 const UINT tickMs = 16;
 
 GestureStrokes path;
+RolePlace pressPane;  // the pane the press was over, for the roles
 UINT pathDpi;  // 0 until the cursor first leaves the press point
 POINT cursor;  // where the path has got to
 
@@ -67,17 +68,17 @@ void FollowTo(POINT at)
     FollowCursor(path, at);
 }
 
-// Where the gesture acts: where it was pressed.
+// Where the gesture acts: where it was pressed, wherever the path went.
 Place PlaceOfThePress()
 {
-    return {TargetOfMouseMessage(heldPress.window)};
+    return {TargetOfMouseMessage(heldPress.window), pressPane};
 }
 
 // What the path drawn so far would do.
 Binding BindingOfThePath()
 {
     Gesture gesture = DrawnGesture(path);
-    if (gesture == noGesture) return {roleNothing, noKeys, 0, TriggerGuard::kept};
+    if (gesture == noGesture) return {roleNothing, noKeys, NULL, 0, TriggerGuard::kept};
     return BindingOf(GestureTrigger(gesture), PlaceOfThePress());
 }
 
@@ -208,6 +209,7 @@ bool StartDrawing(InputEvent& press)
 {
     FinishHeldPress();
     if (!gestureRoles.enabled || TargetOfMouseMessage(press.window) != mainWindowInFront) return false;
+    pressPane = PlaceOfGestures(mainWindowInFront, press.at).pane;
     pathDpi = 0;
     BeginStrokes(path, press.at);
     cursor = press.at;

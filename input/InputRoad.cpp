@@ -22,10 +22,12 @@ InputFate SwallowedIf(bool swallowed)
     return swallowed ? InputFate::swallowed : InputFate::passedOn;
 }
 
-// Where a mouse input happened.
-Place PlaceOf(const InputEvent& event)
+// Where a mouse input happened: the pane is the one at the input's own
+// point, whichever window its message is for (the platform may send the
+// tilt to the focus).
+Place PlaceOf(MouseInput input, const InputEvent& event)
 {
-    return {TargetOfMouseMessage(event.window)};
+    return PlaceOfInput(ButtonTrigger(input), TargetOfMouseMessage(event.window), event.at);
 }
 
 // The input is the plug-in's, to be kept from the client, when its role's
@@ -33,7 +35,7 @@ Place PlaceOf(const InputEvent& event)
 // ran or its guard held it back.
 bool Claim(MouseInput input, const InputEvent& event)
 {
-    return IsInputConsumed(Perform(ButtonTrigger(input), PlaceOf(event)));
+    return IsInputConsumed(Perform(ButtonTrigger(input), PlaceOf(input, event)));
 }
 
 MouseInput SideButton(const InputEvent& event)
@@ -74,7 +76,7 @@ bool TakeTilt(const InputEvent& event)
     if (event.delta == 0) return false;
     MouseInput input = event.delta < 0 ? tiltLeft : tiltRight;
     int notches = AddWheelDelta(tilt, event.delta);
-    if (notches == 0) return WouldAct(ButtonTrigger(input), PlaceOf(event));
+    if (notches == 0) return WouldAct(ButtonTrigger(input), PlaceOf(input, event));
     bool claimed = false;
     for (int notch = 0; notch < (notches < 0 ? -notches : notches); ++notch) claimed = Claim(input, event) || claimed;
     return claimed;

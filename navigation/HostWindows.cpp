@@ -4,6 +4,8 @@
 
 HWND mailListWindow;
 HWND mainWindow;
+HWND folderTreeWindow;
+HWND previewWindow;
 
 namespace {
 
@@ -21,17 +23,58 @@ bool IsInMainWindow(HWND window)
     return mainWindow && window && GetAncestor(window, GA_ROOT) == mainWindow;
 }
 
+// A handle the client gave that is no longer a window.
+bool IsGone(HWND window)
+{
+    return window && !IsWindow(window);
+}
+
+// The panes' windows once more from the client, when one of them is gone;
+// one that is still gone after that (or never was a window) is forgotten,
+// so that the client is asked once for it.
+void AskAgainForPanesGone()
+{
+    if (!IsGone(folderTreeWindow) && !IsGone(mailListWindow) && !IsGone(previewWindow)) return;
+    HWND main = NULL, tree = NULL, list = NULL, view = NULL;
+    if (hostApi.BKA_GetWindowHandles(&main, &tree, &list, &view)) {
+        folderTreeWindow = tree;
+        mailListWindow = list;
+        previewWindow = view;
+    }
+    for (HWND* pane : {&folderTreeWindow, &mailListWindow, &previewWindow})
+        if (IsGone(*pane)) *pane = NULL;
+}
+
 }  // namespace
+
+HWND PaneWindow(RolePlace pane)
+{
+    switch (pane) {
+    case placeTree: return folderTreeWindow;
+    case placeList: return mailListWindow;
+    case placePreview: return previewWindow;
+    case placeAnywhere:
+    case placeCount: break;
+    }
+    return NULL;
+}
+
+// The innermost pane that holds the window, should one pane lie within
+// another; the walk stops at the top-level window.
+RolePlace PaneAt(POINT at)
+{
+    AskAgainForPanesGone();
+    for (HWND window = WindowFromPoint(at); window && (GetWindowLongW(window, GWL_STYLE) & WS_CHILD);
+         window = GetAncestor(window, GA_PARENT)) {
+        for (int pane = placeAnywhere + 1; pane < placeCount; ++pane)
+            if (window == PaneWindow(RolePlace(pane))) return RolePlace(pane);
+    }
+    return placeAnywhere;
+}
 
 InputTarget TargetOfMouseMessage(HWND window)
 {
     return IsInMainWindow(window) && IsMainWindowInFront() ? mainWindowInFront : elsewhere;
-}
-
-InputTarget TargetUnderTheCursor()
-{
-    POINT cursor;
-    return GetCursorPos(&cursor) ? TargetOfMouseMessage(WindowFromPoint(cursor)) : elsewhere;
 }
 
 InputTarget TargetOfKeys()
@@ -44,11 +87,12 @@ void AcquireHostWindows()
     HWND main = NULL, tree = NULL, list = NULL, view = NULL;
     if (hostApi.BKA_GetWindowHandles(&main, &tree, &list, &view)) {
         mainWindow = main;
+        folderTreeWindow = tree;
         mailListWindow = list;
+        previewWindow = view;
         return;
     }
-    mainWindow = NULL;
-    mailListWindow = NULL;
+    mainWindow = folderTreeWindow = mailListWindow = previewWindow = NULL;
     // Ownerless, so the client's windows stay usable and the client may
     // exit, and unload the plug-in, before the box closes. The text "error"
     // under a caption that names the failure is the wrong way round on

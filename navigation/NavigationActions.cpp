@@ -74,6 +74,14 @@ void TypeKeys(const KeyChord& keys)
     SendInput(count, inputs, sizeof(INPUT));
 }
 
+// The keys typed go to the focus once they come out of the queue: the
+// window takes it now, unless one of its children has it.
+void FocusWithin(HWND window)
+{
+    HWND focus = GetFocus();
+    if (focus != window && !IsChild(window, focus)) SetFocus(window);
+}
+
 }  // namespace
 
 bool IsExtendedKey(WORD key)
@@ -118,13 +126,15 @@ ActionOutcome SendListKey(bool up, InputTarget target, TriggerGuard guard)
     return acted;
 }
 
-ActionOutcome PressKeys(int keysGuard, const KeyChord& keys, InputTarget target, TriggerGuard guard)
+ActionOutcome PressKeys(int keysGuard, const KeyChord& keys, HWND window, InputTarget target, TriggerGuard guard)
 {
     if (!keys.key) return actionOff;
     ActionOutcome outcome = OutcomeOfTrigger(lastKeysTick[keysGuard], target, guard);
+    if (outcome != acted) return outcome;
+    if (window) FocusWithin(window);
     // The keys reach the client through its queue, as typed keys do, and go
     // through the hooks; a low-level keyboard hook of the client's thread
     // runs inside SendInput itself.
-    if (outcome == acted) TypeKeys(keys);
+    TypeKeys(keys);
     return outcome;
 }

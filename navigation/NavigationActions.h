@@ -41,8 +41,10 @@ ActionOutcome SendListKey(bool up, InputTarget target, TriggerGuard guard);
 const int keysGuardCount = int{mouseInputCount} + int{gestureCount};
 
 // Presses the keys, as if typed, for the input or gesture whose guard is
-// given. Off when it has no keys.
-ActionOutcome PressKeys(int keysGuard, const KeyChord& keys, InputTarget target, TriggerGuard guard);
+// given, where the keyboard focus is; given a window, the keys are for it,
+// and it takes the focus first unless the focus is within it already, and
+// keeps it. Off when it has no keys.
+ActionOutcome PressKeys(int keysGuard, const KeyChord& keys, HWND window, InputTarget target, TriggerGuard guard);
 
 // Whether the key is pressed with the extended-key flag: Insert, Delete,
 // Home, End, Page Up, Page Down and the four arrows, which a keyboard has

@@ -16,16 +16,27 @@ struct Trigger {
 constexpr Trigger ButtonTrigger(MouseInput input) { return {TriggerKind::button, input}; }
 constexpr Trigger GestureTrigger(Gesture gesture) { return {TriggerKind::gesture, gesture}; }
 
-// Where it happened: what it was aimed at.
+// Where it happened: what it was aimed at, and the pane it was over.
 struct Place {
     InputTarget target;
+    RolePlace pane;
 };
 
-// What the trigger does there: its role and keys, the guard of its keys,
-// and whether it keeps its action's guard.
+// The place of an input at the point on the screen: the pane is looked up
+// only for an input aimed at the main window in front that some pane gives
+// a role of its own, so that other input costs nothing more. For the
+// gestures, any gesture's role counts, the path being still to draw.
+Place PlaceOfInput(Trigger trigger, InputTarget target, POINT at);
+Place PlaceOfGestures(InputTarget target, POINT at);
+
+// What the trigger does there: its role and keys (the pane's own, or else
+// anywhere's), the window its keys go to (the pane's, for its own keys;
+// null for the focus), the guard of its keys, and whether it keeps its
+// action's guard.
 struct Binding {
     InputRole role;
     KeyChord keys;
+    HWND keysWindow;
     int keysGuard;
     TriggerGuard guard;
 };

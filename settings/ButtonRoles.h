@@ -4,6 +4,8 @@
 #pragma once
 
 #include "resources/resource.h"
+#include "settings/RolePlaces.h"
+#include "settings/TableRows.h"
 #include "settings/KeyChord.h"
 
 #include <iterator>
@@ -20,8 +22,10 @@ enum MouseInput {
 };
 
 // What an input does; the numbers are those of the settings file and the
-// order of each drop-down list of the dialog.
+// order of each drop-down list of the dialog. Over a pane, an input may also
+// do what it does anywhere in the main window, which is no role of its own.
 enum InputRole {
+    roleAsAnywhere = -1,
     roleNothing,        // the input is the client's
     roleNextUnread,     // goes to the next unread message, while that action is on
     roleBackButton,     // moves the list as the back button does, while the side buttons move it
@@ -75,38 +79,50 @@ inline constexpr RoleRow roleRows[] = {
     {rolePressKeys, L"キーを押す", L"Press keys"},
 };
 
+// The first item of a pane's role lists.
+inline constexpr RoleRow asAnywhereRow = {roleAsAnywhere, L"どこでもと同じ", L"As anywhere"};
+
 // The value a row stands for.
 constexpr MouseInput RowValue(const InputRow& row) { return row.input; }
 constexpr InputRole RowValue(const RoleRow& row) { return row.role; }
-
-// Whether each row names its own place's value, so that a table with a row
-// missing, doubled or out of order does not build.
-template <typename Row, size_t count>
-constexpr bool RowsInEnumOrder(const Row (&rows)[count])
-{
-    for (size_t place = 0; place < count; ++place)
-        if (static_cast<size_t>(RowValue(rows[place])) != place) return false;
-    return true;
-}
 
 static_assert(std::size(inputRows) == mouseInputCount, "a row for each MouseInput");
 static_assert(RowsInEnumOrder(inputRows), "the input rows in the order of MouseInput");
 static_assert(std::size(roleRows) == roleCount, "a row for each InputRole");
 static_assert(RowsInEnumOrder(roleRows), "the role rows in the order of InputRole");
 
-// The role and the keys of each of count inputs, indexed as their rows: the
-// shape that the buttons' roles and the gestures share.
+// The role and the keys of each of count inputs at one place, indexed as
+// their rows.
 template <int count>
-struct RoleTable {
+struct PlaceRoles {
     InputRole of[count];
     // The keys each one presses in rolePressKeys; one without keys does
     // nothing in that role.
     KeyChord keys[count];
 
-    bool SameRolesAs(const RoleTable& other) const
+    bool operator==(const PlaceRoles& other) const
     {
         for (int slot = 0; slot < count; ++slot)
             if (of[slot] != other.of[slot] || keys[slot] != other.keys[slot]) return false;
+        return true;
+    }
+    bool operator!=(const PlaceRoles& other) const { return !(*this == other); }
+};
+
+// The roles anywhere in the main window, and each pane's (in the order of
+// the places after anywhere), in which a row in roleAsAnywhere does what it
+// does anywhere: the shape that the buttons' roles and the gestures share.
+template <int count>
+struct RoleTable : PlaceRoles<count> {
+    PlaceRoles<count> panes[paneCount];
+
+    PlaceRoles<count>& At(RolePlace place) { return place == placeAnywhere ? *this : panes[place - 1]; }
+    const PlaceRoles<count>& At(RolePlace place) const { return place == placeAnywhere ? *this : panes[place - 1]; }
+
+    bool SameRolesAs(const RoleTable& other) const
+    {
+        for (int place = 0; place < placeCount; ++place)
+            if (At(RolePlace(place)) != other.At(RolePlace(place))) return false;
         return true;
     }
 };

@@ -13,9 +13,21 @@ inline constexpr PluginSettings defaultSettings = {.nextUnreadOn = true,
                                                    .sideButtonsMoveList = false,
                                                    .sideButtonsSwapped = false};
 
+// Every pane as anywhere, with no keys.
+template <int count>
+constexpr void PanesAsAnywhere(RoleTable<count>& roles)
+{
+    for (PlaceRoles<count>& pane : roles.panes)
+        for (int slot = 0; slot < count; ++slot) {
+            pane.of[slot] = roleAsAnywhere;
+            pane.keys[slot] = noKeys;
+        }
+}
+
 // Each input in its row's role, as it was before it could be chosen: the
 // middle button goes to the next unread message, the side buttons move the
-// list, tilting does nothing; no input has keys, and no button repeats.
+// list, tilting does nothing; no input has keys, no pane a role of its own,
+// and no button repeats.
 constexpr ButtonRoles RolesOfTheRows()
 {
     ButtonRoles roles = {};
@@ -23,6 +35,7 @@ constexpr ButtonRoles RolesOfTheRows()
         roles.of[row.input] = row.defaultRole;
         roles.keys[row.input] = noKeys;
     }
+    PanesAsAnywhere(roles);
     roles.repeat = false;
     return roles;
 }
@@ -30,7 +43,8 @@ inline constexpr ButtonRoles defaultButtonRoles = RolesOfTheRows();
 
 // Gestures off; when turned on, each gesture in its row's role: up and down
 // move the list as the forward and the back button do, right goes to the
-// next unread message, the others do nothing; no gesture has keys.
+// next unread message, the others do nothing; no gesture has keys, and no
+// pane a role of its own.
 constexpr GestureRoles GestureRolesOfTheRows()
 {
     GestureRoles roles = {};
@@ -39,6 +53,7 @@ constexpr GestureRoles GestureRolesOfTheRows()
         roles.of[row.gesture] = row.defaultRole;
         roles.keys[row.gesture] = noKeys;
     }
+    PanesAsAnywhere(roles);
     return roles;
 }
 inline constexpr GestureRoles defaultGestureRoles = GestureRolesOfTheRows();

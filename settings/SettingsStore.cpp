@@ -66,35 +66,55 @@ const wchar_t gesturesOnKey[] = L"enabled";
 
 // A key of a section of roles, made from the rows of its inputs or
 // gestures: one's role, one's keys, or the section's one switch (the
-// buttons' repeat, the gestures' on and off).
+// buttons' repeat, the gestures' on and off), which only anywhere's
+// section has.
 struct RoleKey {
     enum Kind { role, keys, flag } kind;
     int slot;  // the input or gesture, for a role or keys
     const wchar_t* name;
 };
-const int buttonKeyCount = 2 * mouseInputCount + 1;
-const int gestureKeyCount = 1 + 2 * gestureCount;
+const int buttonPaneKeyCount = 2 * mouseInputCount;
+const int buttonKeyCount = buttonPaneKeyCount + 1;
+const int gesturePaneKeyCount = 2 * gestureCount;
+const int gestureKeyCount = 1 + gesturePaneKeyCount;
 
-// Each input's role, then each input's keys, then the repeat.
+// Each row's role, then each row's keys, after the keys given.
+template <size_t keyCount, typename Row, size_t count>
+constexpr void PutRowKeys(std::array<RoleKey, keyCount>& keys, size_t first, const Row (&rows)[count])
+{
+    for (size_t slot = 0; slot < count; ++slot) {
+        keys[first + slot] = {RoleKey::role, static_cast<int>(slot), rows[slot].roleKey};
+        keys[first + count + slot] = {RoleKey::keys, static_cast<int>(slot), rows[slot].keysKey};
+    }
+}
+
+// A pane's keys: each input's or gesture's role, then its keys.
+template <typename Row, size_t count>
+constexpr std::array<RoleKey, 2 * count> PaneKeysOfTheRows(const Row (&rows)[count])
+{
+    std::array<RoleKey, 2 * count> keys = {};
+    PutRowKeys(keys, 0, rows);
+    return keys;
+}
+constexpr std::array<RoleKey, buttonPaneKeyCount> buttonPaneKeys = PaneKeysOfTheRows(inputRows);
+constexpr std::array<RoleKey, gesturePaneKeyCount> gesturePaneKeys = PaneKeysOfTheRows(gestureRows);
+
+// Anywhere's buttons: the pane's keys, then the repeat.
 constexpr std::array<RoleKey, buttonKeyCount> ButtonKeysOfTheRows()
 {
     std::array<RoleKey, buttonKeyCount> keys = {};
-    size_t next = 0;
-    for (const InputRow& row : inputRows) keys[next++] = {RoleKey::role, row.input, row.roleKey};
-    for (const InputRow& row : inputRows) keys[next++] = {RoleKey::keys, row.input, row.keysKey};
-    keys[next] = {RoleKey::flag, 0, repeatKey};
+    PutRowKeys(keys, 0, inputRows);
+    keys[buttonPaneKeyCount] = {RoleKey::flag, 0, repeatKey};
     return keys;
 }
 constexpr std::array<RoleKey, buttonKeyCount> buttonKeys = ButtonKeysOfTheRows();
 
-// Whether gestures are on, then each gesture's role, then its keys.
+// Anywhere's gestures: whether gestures are on, then the pane's keys.
 constexpr std::array<RoleKey, gestureKeyCount> GestureKeysOfTheRows()
 {
     std::array<RoleKey, gestureKeyCount> keys = {};
-    size_t next = 0;
-    keys[next++] = {RoleKey::flag, 0, gesturesOnKey};
-    for (const GestureRow& row : gestureRows) keys[next++] = {RoleKey::role, row.gesture, row.roleKey};
-    for (const GestureRow& row : gestureRows) keys[next++] = {RoleKey::keys, row.gesture, row.keysKey};
+    keys[0] = {RoleKey::flag, 0, gesturesOnKey};
+    PutRowKeys(keys, 1, gestureRows);
     return keys;
 }
 constexpr std::array<RoleKey, gestureKeyCount> gestureKeys = GestureKeysOfTheRows();
@@ -138,73 +158,96 @@ MainKey MainKeyAt(int key)
     return static_cast<MainKey>(key);
 }
 
-const wchar_t* MainKeyName(int key)
+// A section of the file: its keys, and the text each one is written with.
+struct Section {
+    const wchar_t* name;
+    int keyCount;
+    const RoleKey* roleKeys;  // a section of roles' keys; null for [main]
+    RolePlace place;          // the place of a section of roles
+    // The text the file gets for a key, from the values in memory; false
+    // for a key that is to go from the file.
+    bool (*textOf)(const Section& section, int key, wchar_t* text);
+    // The keys whose last write failed, on a lock that outlasted the retry
+    // or refused by the platform (a read-only file, a folder the user may
+    // not write): the values are the user's, in memory, and are written
+    // again at every write until one succeeds, and at the exit. A write
+    // adds its keys here, and writes every section's.
+    unsigned unsaved;
+};
+
+const wchar_t* KeyName(const Section& section, int key)
 {
-    return mainKeys[key];
+    return section.roleKeys ? section.roleKeys[key].name : mainKeys[key];
 }
 
-const wchar_t* ButtonKeyName(int key)
-{
-    return buttonKeys[static_cast<size_t>(key)].name;
-}
-
-const wchar_t* GestureKeyName(int key)
-{
-    return gestureKeys[static_cast<size_t>(key)].name;
-}
-
-// The text the file gets for a key, from the values in memory. The flags
-// are written as 1 or 0.
-void MainText(int key, wchar_t* text)
+// The flags are written as 1 or 0.
+bool MainText(const Section&, int key, wchar_t* text)
 {
     wsprintfW(text, L"%d", MainValue(pluginSettings, MainKeyAt(key)));
+    return true;
 }
 
 // An input or gesture without keys, or whose keys did not read, gets an
-// empty value.
+// empty value. A pane's row as anywhere has neither key in the file.
 template <typename Roles>
-void RoleText(const RoleKey& key, const Roles& roles, wchar_t* text)
+bool RoleText(const Section& section, const Roles& roles, int key, wchar_t* text)
 {
-    switch (key.kind) {
-    case RoleKey::role: wsprintfW(text, L"%d", static_cast<int>(roles.of[key.slot])); break;
+    const RoleKey& roleKey = section.roleKeys[key];
+    const auto& place = roles.At(section.place);
+    if (roleKey.kind != RoleKey::flag && place.of[roleKey.slot] == roleAsAnywhere) return false;
+    switch (roleKey.kind) {
+    case RoleKey::role: wsprintfW(text, L"%d", static_cast<int>(place.of[roleKey.slot])); break;
     case RoleKey::keys: {
         wchar_t name[keyChordNameUnits];
-        NameKeyChord(roles.keys[key.slot], name);
+        NameKeyChord(place.keys[roleKey.slot], name);
         lstrcpyW(text, name);
         break;
     }
     case RoleKey::flag: wsprintfW(text, L"%d", FlagOf(roles) ? 1 : 0); break;
     }
+    return true;
 }
 
-void ButtonText(int key, wchar_t* text)
+bool ButtonText(const Section& section, int key, wchar_t* text)
 {
-    RoleText(buttonKeys[static_cast<size_t>(key)], buttonRoles, text);
+    return RoleText(section, buttonRoles, key, text);
 }
 
-void GestureText(int key, wchar_t* text)
+bool GestureText(const Section& section, int key, wchar_t* text)
 {
-    RoleText(gestureKeys[static_cast<size_t>(key)], gestureRoles, text);
+    return RoleText(section, gestureRoles, key, text);
 }
 
-// A section of the file: its keys, and the text each one is written with.
-struct Section {
-    const wchar_t* name;
-    const wchar_t* (*keyName)(int key);
-    int keyCount;
-    void (*textOf)(int key, wchar_t* text);
-    // The keys whose last write failed, on a lock that outlasted the retry
-    // or refused by the platform (a read-only file, a folder the user may
-    // not write): the values are the user's, in memory, and are written
-    // again at every write until one succeeds, and at the exit.
-    unsigned unsaved;
-};
+// The sections of a set of roles, one for each place, named by its row.
+template <size_t anywhereKeys, size_t paneKeys>
+constexpr std::array<Section, placeCount> RoleSections(const wchar_t* const PlaceRow::*name,
+                                                      const std::array<RoleKey, anywhereKeys>& anywhere,
+                                                      const std::array<RoleKey, paneKeys>& pane,
+                                                      bool (*textOf)(const Section&, int, wchar_t*))
+{
+    std::array<Section, placeCount> sections = {};
+    for (const PlaceRow& row : placeRows) {
+        bool isAnywhere = row.place == placeAnywhere;
+        sections[row.place] = {row.*name, static_cast<int>(isAnywhere ? anywhereKeys : paneKeys),
+                               isAnywhere ? anywhere.data() : pane.data(), row.place, textOf, 0};
+    }
+    return sections;
+}
 
-Section mainSection = {L"main", MainKeyName, mainKeyCount, MainText, 0};
-Section buttonsSection = {L"buttons", ButtonKeyName, buttonKeyCount, ButtonText, 0};
-Section gesturesSection = {L"gestures", GestureKeyName, gestureKeyCount, GestureText, 0};
+Section mainSection = {L"main", mainKeyCount, nullptr, placeAnywhere, MainText, 0};
+std::array<Section, placeCount> buttonsSections =
+    RoleSections(&PlaceRow::buttonsSection, buttonKeys, buttonPaneKeys, ButtonText);
+std::array<Section, placeCount> gesturesSections =
+    RoleSections(&PlaceRow::gesturesSection, gestureKeys, gesturePaneKeys, GestureText);
+
 // Every section, in the order of the file.
-Section* const sections[] = {&mainSection, &buttonsSection, &gesturesSection};
+template <typename Each>
+void ForEachSection(Each each)
+{
+    each(mainSection);
+    for (Section& section : buttonsSections) each(section);
+    for (Section& section : gesturesSections) each(section);
+}
 
 // A section's keys are bits of an unsigned mask, one for each key.
 constexpr int keysAMaskHolds = 32;
@@ -232,33 +275,39 @@ unsigned DifferentMainKeys(const PluginSettings& one, const PluginSettings& othe
     return keys;
 }
 
+// A pane's row is written whole, its role and its keys, or taken away whole.
 template <typename Roles>
-bool SameRoleValue(const Roles& one, const Roles& other, const RoleKey& key)
+bool SameRoleValue(const Roles& one, const Roles& other, RolePlace where, const RoleKey& key)
 {
+    const auto& mine = one.At(where);
+    const auto& theirs = other.At(where);
+    bool sameRole = mine.of[key.slot] == theirs.of[key.slot];
+    bool sameKeys = mine.keys[key.slot] == theirs.keys[key.slot];
+    if (key.kind != RoleKey::flag && where != placeAnywhere) return sameRole && sameKeys;
     switch (key.kind) {
-    case RoleKey::role: return one.of[key.slot] == other.of[key.slot];
-    case RoleKey::keys: return one.keys[key.slot] == other.keys[key.slot];
+    case RoleKey::role: return sameRole;
+    case RoleKey::keys: return sameKeys;
     case RoleKey::flag: return FlagOf(one) == FlagOf(other);
     }
     return false;
 }
 
 template <typename Roles>
-void CopyRoleValue(Roles& onto, const Roles& from, const RoleKey& key)
+void CopyRoleValue(Roles& onto, const Roles& from, RolePlace where, const RoleKey& key)
 {
     switch (key.kind) {
-    case RoleKey::role: onto.of[key.slot] = from.of[key.slot]; break;
-    case RoleKey::keys: onto.keys[key.slot] = from.keys[key.slot]; break;
+    case RoleKey::role: onto.At(where).of[key.slot] = from.At(where).of[key.slot]; break;
+    case RoleKey::keys: onto.At(where).keys[key.slot] = from.At(where).keys[key.slot]; break;
     case RoleKey::flag: FlagOf(onto) = FlagOf(from); break;
     }
 }
 
-template <typename Roles, size_t count>
-unsigned DifferentRoleKeys(const Roles& one, const Roles& other, const std::array<RoleKey, count>& keys)
+template <typename Roles>
+unsigned DifferentRoleKeys(const Roles& one, const Roles& other, const Section& section)
 {
     unsigned different = 0;
-    for (size_t key = 0; key < count; ++key)
-        if (!SameRoleValue(one, other, keys[key])) different |= 1u << key;
+    for (int key = 0; key < section.keyCount; ++key)
+        if (!SameRoleValue(one, other, section.place, section.roleKeys[key])) different |= 1u << key;
     return different;
 }
 
@@ -269,16 +318,17 @@ void LayMainKeys(PluginSettings& onto, const PluginSettings& from, unsigned keys
         if (Has(keys, key)) SetMainValue(onto, MainKeyAt(key), MainValue(from, MainKeyAt(key)));
 }
 
-template <typename Roles, size_t count>
-void LayRoleKeys(Roles& onto, const Roles& from, unsigned keys, const std::array<RoleKey, count>& table)
+template <typename Roles>
+void LayRoleKeys(Roles& onto, const Roles& from, unsigned keys, const Section& section)
 {
-    for (size_t key = 0; key < count; ++key)
-        if (Has(keys, static_cast<int>(key))) CopyRoleValue(onto, from, table[key]);
+    for (int key = 0; key < section.keyCount; ++key)
+        if (Has(keys, key)) CopyRoleValue(onto, from, section.place, section.roleKeys[key]);
 }
 
 // The platform keeps a file's encoding: an existing UTF-16 file is written
 // as UTF-16, a new file as 8-bit text, so users' files stay as they were.
-// The error code of a failed write, or ERROR_SUCCESS.
+// No text takes the key away. The error code of a failed write, or
+// ERROR_SUCCESS.
 DWORD WriteText(const wchar_t* sectionName, const wchar_t* key, const wchar_t* text)
 {
     if (!HasSettingsPath() || WritePrivateProfileStringW(sectionName, key, text, SettingsPath))
@@ -296,19 +346,19 @@ DWORD WriteSectionKeys(const Section& section, unsigned keys, unsigned& refused)
     for (int key = 0; key < section.keyCount && !IsLocked(error); ++key) {
         if (!Has(keys, key)) continue;
         wchar_t text[valueUnits];
-        section.textOf(key, text);
-        error = WriteText(section.name, section.keyName(key), text);
+        bool kept = section.textOf(section, key, text);
+        error = WriteText(section.name, KeyName(section, key), kept ? text : NULL);
         if (error != ERROR_SUCCESS && !IsLocked(error)) refused |= 1u << key;
     }
     return error;
 }
 
-// Writes the keys, with those whose earlier write failed; if a lock lasts
-// to the end, they wait for the next write, and so do the keys that the
-// platform refused. Whether it refused any.
-bool WriteKeys(Section& section, unsigned keys)
+// Writes the keys that wait in the section; if a lock lasts to the end, they
+// wait for the next write, and so do the keys that the platform refused.
+// Whether it refused any.
+bool WriteUnsavedKeys(Section& section)
 {
-    keys |= section.unsaved;
+    unsigned keys = section.unsaved;
     section.unsaved = 0;
     if (!keys) return false;
     unsigned refused = 0;
@@ -318,13 +368,19 @@ bool WriteKeys(Section& section, unsigned keys)
     return refused != 0;
 }
 
-// Writes the keys of one section, and every section's keys that could not
-// be written before.
-WriteOutcome Write(Section& section, unsigned keys)
+// Writes the keys that wait in every section: those just added, and those
+// that could not be written before.
+WriteOutcome WriteWaitingKeys()
 {
     bool refused = false;
-    for (Section* each : sections) refused = WriteKeys(*each, each == &section ? keys : 0) || refused;
+    ForEachSection([&](Section& each) { refused = WriteUnsavedKeys(each) || refused; });
     return refused ? writeRefused : writeDone;
+}
+
+WriteOutcome Write(Section& section, unsigned keys)
+{
+    section.unsaved |= keys;
+    return WriteWaitingKeys();
 }
 
 // The whole value of a key, or false when it is absent or longer than a
@@ -380,21 +436,21 @@ void ReadMainSection(PluginSettings& settings)
     }
 }
 
-void ReadButtonsSection(ButtonRoles& roles)
+// Each key of a section of roles, as the defaults give it when it is
+// absent or does not read: for a pane, as anywhere.
+template <typename Roles>
+void ReadRoleSection(const Section& section, Roles& roles, const Roles& defaults)
 {
-    for (const InputRow& row : inputRows) {
-        roles.of[row.input] = ReadRole(buttonsSection, row.roleKey, row.defaultRole);
-        roles.keys[row.input] = ReadKeys(buttonsSection, row.keysKey);
-    }
-    roles.repeat = ReadFlag(buttonsSection, repeatKey);
-}
-
-void ReadGesturesSection(GestureRoles& roles)
-{
-    roles.enabled = ReadFlag(gesturesSection, gesturesOnKey);
-    for (const GestureRow& row : gestureRows) {
-        roles.of[row.gesture] = ReadRole(gesturesSection, row.roleKey, row.defaultRole);
-        roles.keys[row.gesture] = ReadKeys(gesturesSection, row.keysKey);
+    auto& place = roles.At(section.place);
+    for (int key = 0; key < section.keyCount; ++key) {
+        const RoleKey& roleKey = section.roleKeys[key];
+        switch (roleKey.kind) {
+        case RoleKey::role:
+            place.of[roleKey.slot] = ReadRole(section, roleKey.name, defaults.At(section.place).of[roleKey.slot]);
+            break;
+        case RoleKey::keys: place.keys[roleKey.slot] = ReadKeys(section, roleKey.name); break;
+        case RoleKey::flag: FlagOf(roles) = ReadFlag(section, roleKey.name); break;
+        }
     }
 }
 
@@ -419,15 +475,18 @@ bool ReadSettingsFile(PluginSettings* settings, ButtonRoles* roles, GestureRoles
     HANDLE file = INVALID_HANDLE_VALUE;
     if (RetryWhileLocked([&] { return OpenForReading(file); }) != ERROR_SUCCESS) return false;
     if (settings) ReadMainSection(*settings);
-    if (roles) ReadButtonsSection(*roles);
-    if (gestures) ReadGesturesSection(*gestures);
+    if (roles)
+        for (const Section& section : buttonsSections) ReadRoleSection(section, *roles, defaultButtonRoles);
+    if (gestures)
+        for (const Section& section : gesturesSections) ReadRoleSection(section, *gestures, defaultGestureRoles);
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
     return true;
 }
 
-// What storing and reading the values of a section need to know of them:
-// where they live in memory, whether they came from the file, how two sets
-// of them differ and lie over each other, and their section.
+// What storing and reading the values of a dialog need to know of them:
+// where they live in memory, whether they came from the file, their
+// sections in the file, how two sets of them differ and lie over each other
+// in each section, and the keys written whenever they came from the file.
 template <typename Values>
 struct StoredValues;
 
@@ -435,45 +494,47 @@ template <>
 struct StoredValues<PluginSettings> {
     static PluginSettings& InMemory() { return pluginSettings; }
     static bool& CameFromTheFile() { return settingsLoaded; }
-    static Section& InTheFile() { return mainSection; }
-    static unsigned Different(const PluginSettings& one, const PluginSettings& other)
+    static constexpr int sectionCount = 1;
+    static Section& InTheFile(int) { return mainSection; }
+    static unsigned Different(const PluginSettings& one, const PluginSettings& other, int)
     {
         return DifferentMainKeys(one, other);
     }
-    static void Lay(PluginSettings& onto, const PluginSettings& from, unsigned keys)
+    static void Lay(PluginSettings& onto, const PluginSettings& from, int, unsigned keys)
     {
         LayMainKeys(onto, from, keys);
     }
+    static unsigned AlwaysWritten(int) { return AllKeys(mainSection); }
+};
+
+// One section for each place, in the order of the places: anywhere's is
+// written whole, a pane's only where the user changed it, so that a pane
+// left alone leaves the file as it is.
+template <typename Roles, std::array<Section, placeCount>& sections>
+struct StoredRoles {
+    static constexpr int sectionCount = placeCount;
+    static Section& InTheFile(int place) { return sections[static_cast<size_t>(place)]; }
+    static unsigned Different(const Roles& one, const Roles& other, int place)
+    {
+        return DifferentRoleKeys(one, other, InTheFile(place));
+    }
+    static void Lay(Roles& onto, const Roles& from, int place, unsigned keys)
+    {
+        LayRoleKeys(onto, from, keys, InTheFile(place));
+    }
+    static unsigned AlwaysWritten(int place) { return place == placeAnywhere ? AllKeys(InTheFile(place)) : 0; }
 };
 
 template <>
-struct StoredValues<ButtonRoles> {
+struct StoredValues<ButtonRoles> : StoredRoles<ButtonRoles, buttonsSections> {
     static ButtonRoles& InMemory() { return buttonRoles; }
     static bool& CameFromTheFile() { return buttonRolesLoaded; }
-    static Section& InTheFile() { return buttonsSection; }
-    static unsigned Different(const ButtonRoles& one, const ButtonRoles& other)
-    {
-        return DifferentRoleKeys(one, other, buttonKeys);
-    }
-    static void Lay(ButtonRoles& onto, const ButtonRoles& from, unsigned keys)
-    {
-        LayRoleKeys(onto, from, keys, buttonKeys);
-    }
 };
 
 template <>
-struct StoredValues<GestureRoles> {
+struct StoredValues<GestureRoles> : StoredRoles<GestureRoles, gesturesSections> {
     static GestureRoles& InMemory() { return gestureRoles; }
     static bool& CameFromTheFile() { return gestureRolesLoaded; }
-    static Section& InTheFile() { return gesturesSection; }
-    static unsigned Different(const GestureRoles& one, const GestureRoles& other)
-    {
-        return DifferentRoleKeys(one, other, gestureKeys);
-    }
-    static void Lay(GestureRoles& onto, const GestureRoles& from, unsigned keys)
-    {
-        LayRoleKeys(onto, from, keys, gestureKeys);
-    }
 };
 
 // Whether the section is to be read: asked for, and not yet from the file.
@@ -489,7 +550,8 @@ template <typename Values>
 void TakeRead(Values read)
 {
     using Stored = StoredValues<Values>;
-    Stored::Lay(read, Stored::InMemory(), Stored::InTheFile().unsaved);
+    for (int part = 0; part < Stored::sectionCount; ++part)
+        Stored::Lay(read, Stored::InMemory(), part, Stored::InTheFile(part).unsaved);
     Stored::InMemory() = read;
     Stored::CameFromTheFile() = true;
 }
@@ -571,12 +633,12 @@ WriteOutcome SaveSettings()
 
 WriteOutcome SaveButtonRoles()
 {
-    return Write(buttonsSection, AllKeys(buttonsSection));
+    return Write(buttonsSections[placeAnywhere], AllKeys(buttonsSections[placeAnywhere]));
 }
 
 WriteOutcome SaveGestureRoles()
 {
-    return Write(gesturesSection, AllKeys(gesturesSection));
+    return Write(gesturesSections[placeAnywhere], AllKeys(gesturesSections[placeAnywhere]));
 }
 
 void SaveSettingsAtExit()
@@ -592,12 +654,16 @@ template <typename Values>
 WriteOutcome StoreChosen(const Values& chosen, const Values& shown)
 {
     using Stored = StoredValues<Values>;
-    unsigned changed = Stored::Different(chosen, shown);
+    unsigned changed[Stored::sectionCount];
+    for (int part = 0; part < Stored::sectionCount; ++part) changed[part] = Stored::Different(chosen, shown, part);
     ReadUnreadSections(std::is_same_v<Values, PluginSettings>, std::is_same_v<Values, ButtonRoles>,
                        std::is_same_v<Values, GestureRoles>);
-    Stored::Lay(Stored::InMemory(), chosen, changed);
-    Section& section = Stored::InTheFile();
-    return Write(section, Stored::CameFromTheFile() ? AllKeys(section) : changed);
+    for (int part = 0; part < Stored::sectionCount; ++part) {
+        Stored::Lay(Stored::InMemory(), chosen, part, changed[part]);
+        unsigned always = Stored::CameFromTheFile() ? Stored::AlwaysWritten(part) : 0;
+        Stored::InTheFile(part).unsaved |= always | changed[part];
+    }
+    return WriteWaitingKeys();
 }
 
 template WriteOutcome StoreChosen(const PluginSettings& chosen, const PluginSettings& shown);

@@ -1,8 +1,11 @@
 // The settings file: bkPalvenor.ini beside the plug-in module, section
 // "main" for the four settings, "buttons" for the roles, the keys and the
 // repeat of the mouse's native inputs, and "gestures" for whether the right
-// button draws gestures and each gesture's role and keys, read and written
-// through the platform's private-profile functions.
+// button draws gestures and each gesture's role and keys; and for each pane
+// (the folder tree, the list, the preview) "buttons.tree", "gestures.tree"
+// and so on, for the roles and keys that it gives inputs and gestures of
+// its own. Read and written through the platform's private-profile
+// functions.
 #pragma once
 
 #include "settings/ButtonRoles.h"
@@ -56,8 +59,9 @@ enum WriteOutcome { writeDone, writeRefused };
 // again with every write, until one succeeds, and at the exit.
 WriteOutcome SaveSettings();
 
-// Writes the buttons' section or the gestures' section, every key of it, as
-// SaveSettings writes its.
+// Writes the buttons' section or the gestures' section of anywhere in the
+// main window, every key of it, as SaveSettings writes its; the panes'
+// sections stay as they are.
 WriteOutcome SaveButtonRoles();
 WriteOutcome SaveGestureRoles();
 

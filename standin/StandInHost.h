@@ -30,7 +30,7 @@ NextUnreadCall StandInLastNextUnreadCall();
 void StandInResetRecords();
 
 // The client's windows: a main window with a menu, a search box to type
-// into, the mail list, whose selection moves on Up and Down, and a preview of
+// into, a folder tree, the mail list, whose selection moves on Up and Down, and a preview of
 // the selected message. The mail list is a report-view list with the
 // columns From, Subject and Received, in which many messages may be
 // selected, as a mail client's is; or, after StandInUseListBox(true), a
@@ -42,6 +42,19 @@ HWND StandInMainWindow();
 HWND StandInMailList();
 HWND StandInSearchBox();
 HWND StandInPreview();
+// The folder tree, left of the list and the preview: a few folders, the
+// inbox selected.
+HWND StandInFolderTree();
+// The tree as BKA_GetWindowHandles gives it: none after
+// StandInGiveNoFolderTree(true), until the windows go.
+HWND StandInGivenFolderTree();
+void StandInGiveNoFolderTree(bool none);
+// The pages the preview went down, on Page Down or Space, as a preview
+// does, since the windows were made.
+int StandInPreviewPages();
+// Destroys the preview and makes a new one in its place, as a client that
+// changes its layout does.
+void StandInRemakePreview();
 
 // The message in the list that has the focus (the one the keys move), or -1.
 int StandInSelectedMessage();

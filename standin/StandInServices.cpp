@@ -41,7 +41,7 @@ SERVICE BOOL WINAPI BKA_GetWindowHandles(HWND* main, HWND* tree, HWND* list, HWN
 {
     if (failWindowHandles) return FALSE;
     *main = StandInMainWindow();
-    *tree = NULL;
+    *tree = StandInGivenFolderTree();
     *list = StandInMailList();
     *view = StandInPreview();
     return TRUE;

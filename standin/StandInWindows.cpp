@@ -12,7 +12,7 @@ namespace {
 
 const char mainClassName[] = "bkPalvenorStandInMain";
 
-enum ChildId { searchBoxId = 1, mailListId, previewId };
+enum ChildId { searchBoxId = 1, mailListId, previewId, folderTreeId };
 enum MenuCommand { pluginSetupCommand = 100, exitCommand };
 
 bool useListBox;
@@ -22,6 +22,10 @@ HWND clientMainWindow;
 HWND mailList;
 HWND searchBox;
 HWND preview;
+HWND folderTree;
+bool nullFolderTree;  // BKA_GetWindowHandles gives no tree
+// The pages the preview went down, by Page Down or Space.
+int previewPages;
 // The child that had the keyboard focus when the main window was last
 // deactivated, for it to have it again when the window is activated.
 HWND focusBeforeDeactivation;
@@ -46,13 +50,61 @@ int SearchBoxHeight()
     return FontMetrics().tmHeight + 2 * GetSystemMetrics(SM_CYEDGE) + 6;
 }
 
+// The folder tree is this many average characters wide.
+const int folderTreeChars = 16;
+
+int FolderTreeWidth()
+{
+    return folderTreeChars * FontMetrics().tmAveCharWidth;
+}
+
+// The search box across the top; under it the folder tree on the left, and
+// the list over the preview on the right.
 void LayOutChildren(int width, int height)
 {
     int top = SearchBoxHeight();
+    int left = FolderTreeWidth();
     int listHeight = (height - top) * 3 / 5;
     MoveWindow(searchBox, 0, 0, width, top, TRUE);
-    MoveWindow(mailList, 0, top, width, listHeight, TRUE);
-    MoveWindow(preview, 0, top + listHeight, width, height - top - listHeight, TRUE);
+    MoveWindow(folderTree, 0, top, left, height - top, TRUE);
+    MoveWindow(mailList, left, top, width - left, listHeight, TRUE);
+    MoveWindow(preview, left, top + listHeight, width - left, height - top - listHeight, TRUE);
+}
+
+// A few folders of one mailbox, with the inbox selected.
+void FillFolderTree()
+{
+    const char* const folders[] = {"Inbox", "Sent", "Drafts", "Trash"};
+    TVINSERTSTRUCTA item = {};
+    item.hInsertAfter = TVI_LAST;
+    item.item.mask = TVIF_TEXT;
+    item.item.pszText = const_cast<char*>("Mailbox");
+    HTREEITEM mailbox = reinterpret_cast<HTREEITEM>(
+        SendMessageA(folderTree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+    item.hParent = mailbox;
+    HTREEITEM inbox = NULL;
+    for (const char* folder : folders) {
+        item.item.pszText = const_cast<char*>(folder);
+        HTREEITEM made = reinterpret_cast<HTREEITEM>(
+            SendMessageA(folderTree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+        if (!inbox) inbox = made;
+    }
+    SendMessageA(folderTree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(mailbox));
+    SendMessageA(folderTree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(inbox));
+}
+
+// The preview pages down on Page Down and on Space, as a mail client's
+// preview does; it is read-only, and types nothing.
+LRESULT CALLBACK PreviewSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR)
+{
+    if (message == WM_KEYDOWN && (wParam == VK_NEXT || wParam == VK_SPACE)) {
+        ++previewPages;
+        SendMessageA(window, EM_SCROLL, SB_PAGEDOWN, 0);
+        return 0;
+    }
+    if (message == WM_CHAR && wParam == ' ') return 0;
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 // Shows the message in the preview, or nothing for -1, and marks it read.
@@ -285,13 +337,13 @@ bool StandInCreateWindows()
 {
     HINSTANCE instance = GetModuleHandleA(NULL);
     InstallClientHooks();
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES};
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES};
     if (!InitCommonControlsEx(&controls) || !RegisterMainClass(instance)) return false;
     CreateFonts();
-    // As wide as the list's columns, and as tall as about twenty lines of
+    // As wide as the folder tree and the list's columns, and as tall as about twenty lines of
     // the font: the size follows the font, and with it the display's DPI.
     TEXTMETRICA metrics = FontMetrics();
-    int width = 0;
+    int width = folderTreeChars * metrics.tmAveCharWidth;
     width += MailListColumnsWidth(metrics.tmAveCharWidth);
     width += GetSystemMetrics(SM_CXVSCROLL) + 4 * GetSystemMetrics(SM_CXFRAME);
     int height = 34 * (metrics.tmHeight + metrics.tmExternalLeading);
@@ -304,12 +356,16 @@ bool StandInCreateWindows()
     mailList = CreateChild(listKind->className, listKind->style, mailListId);
     SetWindowSubclass(mailList, MailListSubclass, 0, 0);
     preview = CreateChild("EDIT", ES_MULTILINE | ES_READONLY | WS_VSCROLL, previewId);
+    SetWindowSubclass(preview, PreviewSubclass, 0, 0);
+    folderTree = CreateChild(WC_TREEVIEWA, TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+                             folderTreeId);
+    FillFolderTree();
     RECT client;
     GetClientRect(clientMainWindow, &client);
     LayOutChildren(client.right, client.bottom);
     MarkAllRead();
     listKind->fill(mailList, metrics.tmAveCharWidth);
-    return searchBox && mailList && preview;
+    return searchBox && mailList && preview && folderTree;
 }
 
 void StandInDestroyWindows()
@@ -318,7 +374,9 @@ void StandInDestroyWindows()
     RemoveClientHooks();
     if (font) DeleteObject(font);
     if (boldFont) DeleteObject(boldFont);
-    clientMainWindow = mailList = searchBox = preview = focusBeforeDeactivation = NULL;
+    clientMainWindow = mailList = searchBox = preview = folderTree = focusBeforeDeactivation = NULL;
+    nullFolderTree = false;
+    previewPages = 0;
     font = boldFont = NULL;
 }
 
@@ -365,3 +423,18 @@ HWND StandInMainWindow() { return clientMainWindow; }
 HWND StandInMailList() { return mailList; }
 HWND StandInSearchBox() { return searchBox; }
 HWND StandInPreview() { return preview; }
+HWND StandInFolderTree() { return folderTree; }
+HWND StandInGivenFolderTree() { return nullFolderTree ? NULL : folderTree; }
+void StandInGiveNoFolderTree(bool none) { nullFolderTree = none; }
+int StandInPreviewPages() { return previewPages; }
+
+void StandInRemakePreview()
+{
+    DestroyWindow(preview);
+    preview = CreateChild("EDIT", ES_MULTILINE | ES_READONLY | WS_VSCROLL, previewId);
+    SetWindowSubclass(preview, PreviewSubclass, 0, 0);
+    RECT client;
+    GetClientRect(clientMainWindow, &client);
+    LayOutChildren(client.right, client.bottom);
+    ShowMessage(StandInSelectedMessage());
+}

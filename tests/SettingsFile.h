@@ -6,6 +6,7 @@
 #include "settings/ButtonRoles.h"
 #include "settings/GestureRoles.h"
 #include "settings/PluginSettings.h"
+#include "settings/SettingDefaults.h"
 #include "settings/SettingsStore.h"
 
 #include <ostream>
@@ -18,10 +19,11 @@ inline void UseSettingsFile(const std::string& path)
 }
 
 // The roles of the five inputs (middle, back, forward, tilt left, tilt right)
-// by the numbers the file gives them, with no keys and no repeat.
+// by the numbers the file gives them, with no keys, no repeat, and every
+// pane as anywhere.
 inline ButtonRoles RolesNumbered(int middle, int back, int forward, int tiltLeft, int tiltRight)
 {
-    ButtonRoles roles = {};
+    ButtonRoles roles = defaultButtonRoles;
     const int numbers[] = {middle, back, forward, tiltLeft, tiltRight};
     for (int input = 0; input < mouseInputCount; ++input)
         roles.of[input] = static_cast<InputRole>(numbers[input]);
