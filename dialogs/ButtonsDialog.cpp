@@ -11,7 +11,7 @@ ModelessDialog buttonsDialog = {IDD_BUTTONS, HandleRoleDialog<buttonsDialogKind>
                                 TakeRoleDialogKeyOf<buttonsDialogKind>};
 RoleDialog<ButtonRoles, InputRow, mouseInputCount> buttonsDialogKind = {
     buttonsDialog, inputRows, buttonRoles, defaultButtonRoles, &ButtonRoles::repeat,
-    IDC_BUTTONS_REPEAT, IDC_BUTTONS_DEFAULTS, false, {}};
+    IDC_BUTTONS_REPEAT, IDC_BUTTONS_DEFAULTS, IDC_BUTTONS_WHERE, false, {}, {}, placeAnywhere};
 
 void OpenButtonsDialog(HWND setupDialog)
 {

@@ -12,7 +12,7 @@ ModelessDialog gesturesDialog = {IDD_GESTURES, HandleRoleDialog<gesturesDialogKi
                                  TakeRoleDialogKeyOf<gesturesDialogKind>};
 RoleDialog<GestureRoles, GestureRow, gestureCount> gesturesDialogKind = {
     gesturesDialog, gestureRows, gestureRoles, defaultGestureRoles, &GestureRoles::enabled,
-    IDC_GESTURES_ON, IDC_GESTURES_DEFAULTS, true, {}};
+    IDC_GESTURES_ON, IDC_GESTURES_DEFAULTS, IDC_GESTURES_WHERE, true, {}, {}, placeAnywhere};
 
 void OpenGesturesDialog(HWND setupDialog)
 {

@@ -16,31 +16,57 @@ bool IsHeld(int key)
     return GetKeyState(key) < 0;
 }
 
+void AddItem(HWND dialog, int listId, const wchar_t* japanese, const wchar_t* english)
+{
+    SendDlgItemMessageW(dialog, listId, CB_ADDSTRING, 0,
+                        reinterpret_cast<LPARAM>(InDisplayLanguage(japanese, english)));
+}
+
+// The role of a list's first item: a pane's lists begin with as anywhere.
+InputRole FirstRoleAt(RolePlace place)
+{
+    return place == placeAnywhere ? roleNothing : roleAsAnywhere;
+}
+
 }  // namespace
 
-void FillRoleList(HWND dialog, int roleListId)
+void FillPlaceList(HWND dialog, int placeListId)
 {
-    for (const RoleRow& role : roleRows)
-        SendDlgItemMessageW(dialog, roleListId, CB_ADDSTRING, 0,
-                            reinterpret_cast<LPARAM>(InDisplayLanguage(role.japanese, role.english)));
+    for (const PlaceRow& place : placeRows) AddItem(dialog, placeListId, place.japanese, place.english);
+    SendDlgItemMessageW(dialog, placeListId, CB_SETCURSEL, placeAnywhere, 0);
 }
 
-InputRole ShownRole(HWND dialog, int roleListId, InputRole otherwise)
+RolePlace ShownPlace(HWND dialog, int placeListId)
 {
-    LRESULT role = SendDlgItemMessageW(dialog, roleListId, CB_GETCURSEL, 0, 0);
-    return role >= 0 && role < roleCount ? static_cast<InputRole>(role) : otherwise;
+    LRESULT place = SendDlgItemMessageW(dialog, placeListId, CB_GETCURSEL, 0, 0);
+    return place > 0 && place < placeCount ? static_cast<RolePlace>(place) : placeAnywhere;
 }
 
-void ShowRoleChoice(HWND dialog, int roleListId, int keyBoxId, InputRole role, const KeyChord& keys)
+void FillRoleList(HWND dialog, int roleListId, RolePlace place)
 {
-    SendDlgItemMessageW(dialog, roleListId, CB_SETCURSEL, static_cast<WPARAM>(role), 0);
+    SendDlgItemMessageW(dialog, roleListId, CB_RESETCONTENT, 0, 0);
+    if (place != placeAnywhere) AddItem(dialog, roleListId, asAnywhereRow.japanese, asAnywhereRow.english);
+    for (const RoleRow& role : roleRows) AddItem(dialog, roleListId, role.japanese, role.english);
+}
+
+InputRole ShownRole(HWND dialog, int roleListId, RolePlace place, InputRole otherwise)
+{
+    LRESULT item = SendDlgItemMessageW(dialog, roleListId, CB_GETCURSEL, 0, 0);
+    LRESULT role = item + FirstRoleAt(place);
+    return item >= 0 && role < roleCount ? static_cast<InputRole>(role) : otherwise;
+}
+
+void ShowRoleChoice(HWND dialog, int roleListId, int keyBoxId, RolePlace place, InputRole role,
+                    const KeyChord& keys)
+{
+    SendDlgItemMessageW(dialog, roleListId, CB_SETCURSEL, static_cast<WPARAM>(role - FirstRoleAt(place)), 0);
     ShowKeys(dialog, keyBoxId, keys);
 }
 
-void EnableKeyBox(HWND dialog, int roleListId, int keyBoxId, bool rowEnabled)
+void EnableKeyBox(HWND dialog, int roleListId, int keyBoxId, RolePlace place, bool rowEnabled)
 {
     EnableWindow(GetDlgItem(dialog, keyBoxId),
-                 rowEnabled && ShownRole(dialog, roleListId, roleNothing) == rolePressKeys);
+                 rowEnabled && ShownRole(dialog, roleListId, place, roleNothing) == rolePressKeys);
 }
 
 KeyChord ShownKeys(HWND dialog, int keyBoxId)

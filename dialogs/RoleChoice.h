@@ -1,26 +1,37 @@
 // The rows of a dialog in which the user gives inputs or gestures a role
 // each: a drop-down list of the roles, and a key box for the keys that the
 // role "Press keys" presses, which takes part only while its list shows that
-// role.
+// role. The rows show the roles of one place, which the Where list above
+// them chooses: for a pane, each list begins with "As anywhere".
 #pragma once
 
 #include "settings/ButtonRoles.h"
 #include "settings/KeyChord.h"
+#include "settings/RolePlaces.h"
 
 #include <windows.h>
 
-// Fills the list with the roles, in the order of InputRole.
-void FillRoleList(HWND dialog, int roleListId);
+// Fills the Where list with the places, in the order of RolePlace, and
+// shows anywhere.
+void FillPlaceList(HWND dialog, int placeListId);
 
-// The role the list shows; the item index is the role.
-InputRole ShownRole(HWND dialog, int roleListId, InputRole otherwise);
+// The place the Where list shows.
+RolePlace ShownPlace(HWND dialog, int placeListId);
 
-// Shows the role and the keys in the row.
-void ShowRoleChoice(HWND dialog, int roleListId, int keyBoxId, InputRole role, const KeyChord& keys);
+// Fills the list, emptied first, with the roles of the place, in the order
+// of InputRole.
+void FillRoleList(HWND dialog, int roleListId, RolePlace place);
+
+// The role the list of the place shows.
+InputRole ShownRole(HWND dialog, int roleListId, RolePlace place, InputRole otherwise);
+
+// Shows the role and the keys in the row of the place.
+void ShowRoleChoice(HWND dialog, int roleListId, int keyBoxId, RolePlace place, InputRole role,
+                    const KeyChord& keys);
 
 // The key box takes part only while the row does and its list shows "Press
 // keys"; disabled, it keeps its text.
-void EnableKeyBox(HWND dialog, int roleListId, int keyBoxId, bool rowEnabled = true);
+void EnableKeyBox(HWND dialog, int roleListId, int keyBoxId, RolePlace place, bool rowEnabled);
 
 // The keys a box shows, as the file writes them; none when its text does
 // not read.
@@ -31,21 +42,23 @@ KeyChord ShownKeys(HWND dialog, int keyBoxId);
 bool TakeKeyBoxKey(HWND dialog, int keyBoxId, const MSG& key);
 
 // For a table of rows in the order of its values (its inputs or gestures),
-// and the roles of those values: each row shows its value's role and keys,
-// the rows' lists and boxes are read back, and a key for one of the table's
-// key boxes becomes that box's keys.
+// and the roles of those values at a place: each row shows its value's role
+// and keys, the rows' lists and boxes are read back, and a key for one of
+// the table's key boxes becomes that box's keys.
 template <typename Row, size_t count, typename Roles>
-void ShowRoleChoices(HWND dialog, const Row (&rows)[count], const Roles& roles)
+void ShowRoleChoices(HWND dialog, const Row (&rows)[count], RolePlace place, const Roles& roles)
 {
-    for (size_t slot = 0; slot < count; ++slot)
-        ShowRoleChoice(dialog, rows[slot].roleListId, rows[slot].keyBoxId, roles.of[slot], roles.keys[slot]);
+    for (size_t slot = 0; slot < count; ++slot) {
+        FillRoleList(dialog, rows[slot].roleListId, place);
+        ShowRoleChoice(dialog, rows[slot].roleListId, rows[slot].keyBoxId, place, roles.of[slot], roles.keys[slot]);
+    }
 }
 
 template <typename Row, size_t count, typename Roles>
-void ReadRoleChoices(HWND dialog, const Row (&rows)[count], Roles& roles)
+void ReadRoleChoices(HWND dialog, const Row (&rows)[count], RolePlace place, Roles& roles)
 {
     for (size_t slot = 0; slot < count; ++slot) {
-        roles.of[slot] = ShownRole(dialog, rows[slot].roleListId, roles.of[slot]);
+        roles.of[slot] = ShownRole(dialog, rows[slot].roleListId, place, roles.of[slot]);
         roles.keys[slot] = ShownKeys(dialog, rows[slot].keyBoxId);
     }
 }

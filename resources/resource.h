@@ -14,8 +14,9 @@
 // buttons" dialog. A system command: its low four bits are zero.
 #define IDM_MOUSE_BUTTONS 0x0100
 
-// The "Mouse buttons" dialog: a drop-down list of roles for each native
-// input, in the order of the inputs, and whether a held side button repeats.
+// The "Mouse buttons" dialog: the place the rows are for, a drop-down list
+// of roles for each native input, in the order of the inputs, and whether a
+// held side button repeats.
 #define IDD_BUTTONS 102
 
 #define IDC_ROLE_MIDDLE 1101
@@ -25,6 +26,10 @@
 #define IDC_ROLE_TILT_RIGHT 1105
 #define IDC_BUTTONS_NOTE 1106
 #define IDC_BUTTONS_REPEAT 1107
+// The Where list above the rows, which chooses the place whose roles they
+// show, and its label.
+#define IDC_BUTTONS_WHERE 1108
+#define IDC_LABEL_BUTTONS_WHERE 1109
 #define IDC_BUTTONS_DEFAULTS 1110
 // The lists' labels. Not the usual -1: a dialog with a child of id 0xFFFF
 // reads, to tools and tests alike, as a message box with its text.
@@ -45,7 +50,8 @@
 // "Gestures" dialog.
 #define IDM_GESTURES 0x0110
 
-// The "Gestures" dialog: whether the right button draws gestures, and for
+// The "Gestures" dialog: the place the rows are for, whether the right
+// button draws gestures, and for
 // each gesture, in the order L R U D DL DR UL UR, then for the wheel rolled
 // down and up and the left button clicked while the right one is held, its
 // label, a drop-down list of roles and a key box.
@@ -53,6 +59,8 @@
 
 #define IDC_GESTURES_ON 1201
 #define IDC_GESTURES_DEFAULTS 1202
+#define IDC_GESTURES_WHERE 1203
+#define IDC_LABEL_GESTURES_WHERE 1204
 #define IDC_ROLE_GESTURE_L 1211
 #define IDC_ROLE_GESTURE_R 1212
 #define IDC_ROLE_GESTURE_U 1213

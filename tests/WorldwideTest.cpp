@@ -340,6 +340,28 @@ const ButtonsDialogTexts& ExpectedButtonsTexts()
     return ThisSystem().japaneseDisplay ? japaneseButtonsTexts : englishButtonsTexts;
 }
 
+const PlaceTexts& ExpectedPlaceTexts()
+{
+    return ThisSystem().japaneseDisplay ? japanesePlaceTexts : englishPlaceTexts;
+}
+
+// The Where label and its list of the four places, first in a role dialog's
+// tab order; the children taken one after the other by next.
+template <typename Next>
+void ExpectWhereFirst(Next next, int whereListId)
+{
+    EXPECT_EQ(WideWindowText(next()), ExpectedPlaceTexts().where);
+    HWND where = next();
+    EXPECT_EQ(GetDlgCtrlID(where), whereListId);
+    ASSERT_EQ(SendMessageW(where, CB_GETCOUNT, 0, 0), listedPlaces);
+    for (int place = 0; place < listedPlaces; ++place) {
+        wchar_t text[64] = L"";
+        SendMessageW(where, CB_GETLBTEXT, static_cast<WPARAM>(place), reinterpret_cast<LPARAM>(text));
+        EXPECT_EQ(std::wstring(text), ExpectedPlaceTexts().places[place]);
+    }
+    EXPECT_EQ(SendMessageW(where, CB_GETCURSEL, 0, 0), 0) << "anywhere shown first";
+}
+
 // A menu that a letter did not close would keep the test inside the menu's
 // own loop; the timer fires in that loop too, and closes it.
 VOID CALLBACK CloseTheMenu(HWND, UINT, UINT_PTR, DWORD)
@@ -368,8 +390,8 @@ TEST_F(WorldwideTest, AltSpaceThenBOpensTheMouseButtonsDialog)
     EXPECT_TRUE(opened) << "no dialog titled " << Utf8(ExpectedButtonsTexts().title);
 }
 
-// Its children in tab order, as the user meets them: each input's label and
-// list, the note, Defaults, OK and Cancel.
+// Its children in tab order, as the user meets them: Where, each input's
+// label and list, the note, Defaults, OK and Cancel.
 TEST_F(WorldwideTest, TheMouseButtonsDialogAndItsMenuItemReadInTheDisplayLanguage)
 {
     PluginCopy plugin;
@@ -385,6 +407,7 @@ TEST_F(WorldwideTest, TheMouseButtonsDialogAndItsMenuItemReadInTheDisplayLanguag
         child = current ? GetWindow(current, GW_HWNDNEXT) : NULL;
         return current;
     };
+    ExpectWhereFirst(next, 1108);
     for (int input = 0; input < listedInputs; ++input) {
         EXPECT_EQ(WideWindowText(next()), ExpectedButtonsTexts().inputs[input]);
         HWND list = next();
@@ -563,7 +586,7 @@ protected:
     HWND gestures = NULL;
 };
 
-// Its children in tab order, as the user meets them: the check box, each
+// Its children in tab order, as the user meets them: Where, the check box, each
 // gesture's label, list and key box, Defaults, OK and Cancel.
 TEST_F(GesturesDialogTest, ReadsInTheDisplayLanguageInTheOrderOfTheRows)
 {
@@ -579,6 +602,7 @@ TEST_F(GesturesDialogTest, ReadsInTheDisplayLanguageInTheOrderOfTheRows)
         child = current ? GetWindow(current, GW_HWNDNEXT) : NULL;
         return current;
     };
+    ExpectWhereFirst(next, 1203);
     HWND box = next();
     EXPECT_EQ(GetDlgCtrlID(box), useGesturesBox);
     EXPECT_EQ(WideWindowText(box), ExpectedGesturesTexts().useGestures);

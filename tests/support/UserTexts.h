@@ -163,3 +163,26 @@ inline constexpr GesturesDialogTexts englishGesturesTexts = {
     {L"← Left", L"→ Right", L"↑ Up", L"↓ Down", L"↓← Down, left", L"↓→ Down, right", L"↑← Up, left",
      L"↑→ Up, right", L"Right button + wheel down", L"Right button + wheel up", L"Right button + left click"},
 };
+
+// The Where list that both role dialogs have at the top: its label, its
+// places in order (anywhere in the main window, the folder tree, the mail
+// list, the preview), and the item that a pane's role lists begin with.
+struct PlaceTexts {
+    const wchar_t* where;
+    const wchar_t* places[4];
+    const wchar_t* asAnywhere;
+};
+
+inline constexpr int listedPlaces = std::extent<decltype(PlaceTexts::places)>::value;
+
+inline constexpr PlaceTexts japanesePlaceTexts = {
+    L"場所(&W)",
+    {L"メイン ウィンドウのどこでも", L"フォルダー ツリー", L"メール リスト", L"プレビュー"},
+    L"どこでもと同じ",
+};
+
+inline constexpr PlaceTexts englishPlaceTexts = {
+    L"&Where",
+    {L"Anywhere in the main window", L"Folder tree", L"Mail list", L"Preview"},
+    L"As anywhere",
+};
