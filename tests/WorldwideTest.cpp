@@ -345,6 +345,10 @@ const PlaceTexts& ExpectedPlaceTexts()
     return ThisSystem().japaneseDisplay ? japanesePlaceTexts : englishPlaceTexts;
 }
 
+// The Where list of the Mouse buttons dialog, and its items.
+const int buttonsWhere = 1108;
+enum { whereAnywhere, whereTree, whereList, wherePreview };
+
 // The Where label and its list of the four places, first in a role dialog's
 // tab order; the children taken one after the other by next.
 template <typename Next>
@@ -360,6 +364,37 @@ void ExpectWhereFirst(Next next, int whereListId)
         EXPECT_EQ(std::wstring(text), ExpectedPlaceTexts().places[place]);
     }
     EXPECT_EQ(SendMessageW(where, CB_GETCURSEL, 0, 0), 0) << "anywhere shown first";
+}
+
+// A choice in a drop-down list of the dialog, as the user makes it: the list
+// tells the dialog.
+void ChooseIn(HWND dialog, int listId, int item)
+{
+    HWND list = GetDlgItem(dialog, listId);
+    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(listId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+}
+
+// The items a list shows for a pane: As anywhere, then the roles.
+void ExpectAPanesRoles(HWND list)
+{
+    ASSERT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), offeredRoles + 1);
+    for (int item = 0; item <= offeredRoles; ++item) {
+        wchar_t text[64] = L"";
+        SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(text));
+        EXPECT_EQ(std::wstring(text), item == 0 ? ExpectedPlaceTexts().asAnywhere
+                                                : ExpectedButtonsTexts().roles[item - 1]);
+    }
+}
+
+// Alt+W takes the focus to Where, from anywhere in the dialog.
+void ExpectAltWToFocusWhere(HWND dialog, int whereListId, int startId)
+{
+    BringToFront(dialog);
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == dialog; }));
+    SetFocus(GetDlgItem(dialog, startId));
+    SendKeyChord({VK_MENU, 'W'});
+    EXPECT_TRUE(PumpUntil([&] { return GetFocus() == GetDlgItem(dialog, whereListId); })) << "Alt+W";
 }
 
 // A menu that a letter did not close would keep the test inside the menu's
@@ -407,7 +442,7 @@ TEST_F(WorldwideTest, TheMouseButtonsDialogAndItsMenuItemReadInTheDisplayLanguag
         child = current ? GetWindow(current, GW_HWNDNEXT) : NULL;
         return current;
     };
-    ExpectWhereFirst(next, 1108);
+    ExpectWhereFirst(next, buttonsWhere);
     for (int input = 0; input < listedInputs; ++input) {
         EXPECT_EQ(WideWindowText(next()), ExpectedButtonsTexts().inputs[input]);
         HWND list = next();
@@ -488,8 +523,11 @@ void ExpectEveryLabelToFit(HWND dialog)
         GetClassNameA(child, className, sizeof className);
         if (lstrcmpiA(className, "ComboBox") == 0) {
             int room = area.right - GetSystemMetrics(SM_CXVSCROLL) - 2 * GetSystemMetrics(SM_CXEDGE);
-            for (const wchar_t* role : ExpectedButtonsTexts().roles)
-                EXPECT_LE(extent(role, 10000).right, room) << Utf8(role);
+            std::vector<const wchar_t*> items(std::begin(ExpectedButtonsTexts().roles),
+                                              std::end(ExpectedButtonsTexts().roles));
+            items.push_back(ExpectedPlaceTexts().asAnywhere);
+            for (const wchar_t* place : ExpectedPlaceTexts().places) items.push_back(place);
+            for (const wchar_t* item : items) EXPECT_LE(extent(item, 10000).right, room) << Utf8(item);
             continue;
         }
         if (lstrcmpiA(className, "Edit") == 0) {
@@ -517,6 +555,110 @@ TEST_F(WorldwideTest, EveryLabelOfTheMouseButtonsDialogFitsItsControl)
     ExpectEveryLabelToFit(buttons);
 }
 
+// The item each input's list shows, one digit an input.
+std::string ShownItems(HWND buttons)
+{
+    std::string items;
+    for (int list : roleLists)
+        items += static_cast<char>('0' + SendDlgItemMessageW(buttons, list, CB_GETCURSEL, 0, 0));
+    return items;
+}
+
+// Where shows each place's roles in the same rows, a pane's lists beginning
+// with As anywhere; what the user chose at each place is kept while another
+// is shown, and OK writes every place: anywhere's section whole, the rows
+// of a pane that changed, nothing of a pane left alone.
+TEST_F(WorldwideTest, WhereShowsEachPlaceInTheRowsAndOkWritesEveryPlace)
+{
+    PluginCopy plugin;
+    WriteIniValue(plugin.IniPath(), "buttons.preview", "middle", "4");
+    WriteIniValue(plugin.IniPath(), "buttons.preview", "middle_keys", "Space");
+    WriteIniValue(plugin.IniPath(), "buttons.list", "back", "9");
+    HWND buttons = OpenMouseButtons(plugin, ExpectedButtonsTexts().title);
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(ShownItems(buttons), "12300");
+
+    ChooseIn(buttons, buttonsWhere, wherePreview);
+    ExpectAPanesRoles(GetDlgItem(buttons, IDC_ROLE_MIDDLE));
+    EXPECT_EQ(ShownItems(buttons), "50000");
+    EXPECT_EQ(WideWindowText(GetDlgItem(buttons, IDC_KEYS_MIDDLE)), L"Space");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(buttons, IDC_KEYS_MIDDLE)));
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(buttons, IDC_BUTTONS_REPEAT))) << "the repeat is every place's";
+    ChooseIn(buttons, IDC_ROLE_BACK, 2);  // the next unread message
+    ChooseIn(buttons, buttonsWhere, whereTree);
+    EXPECT_EQ(ShownItems(buttons), "00000");
+    ChooseIn(buttons, IDC_ROLE_TILT_LEFT, 5);  // press keys
+    SetWindowTextW(GetDlgItem(buttons, IDC_KEYS_TILT_LEFT), L"F9");
+    ChooseIn(buttons, buttonsWhere, whereAnywhere);
+    EXPECT_EQ(SendDlgItemMessageW(buttons, IDC_ROLE_MIDDLE, CB_GETCOUNT, 0, 0), offeredRoles);
+    EXPECT_EQ(ShownItems(buttons), "12300");
+    ChooseIn(buttons, IDC_ROLE_MIDDLE, 0);  // nothing
+    ChooseIn(buttons, buttonsWhere, wherePreview);
+    EXPECT_EQ(ShownItems(buttons), "52000") << "the preview's choices were kept";
+    ChooseIn(buttons, IDC_ROLE_MIDDLE, 0);  // as anywhere again
+    EXPECT_EQ(IniValue(plugin.IniPath(), "buttons.tree", "tilt_left"), "(absent)") << "nothing before OK";
+    ClickOn(GetDlgItem(buttons, IDOK));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(buttons); }));
+
+    auto value = [&](const char* section, const char* key) { return IniValue(plugin.IniPath(), section, key); };
+    EXPECT_EQ(value("buttons", "middle"), "0");
+    EXPECT_EQ(value("buttons", "back"), "2");
+    EXPECT_EQ(value("buttons.preview", "middle"), "(absent)");
+    EXPECT_EQ(value("buttons.preview", "middle_keys"), "(absent)");
+    EXPECT_EQ(value("buttons.preview", "back"), "1");
+    EXPECT_EQ(value("buttons.preview", "back_keys"), "");
+    EXPECT_EQ(value("buttons.tree", "tilt_left"), "4");
+    EXPECT_EQ(value("buttons.tree", "tilt_left_keys"), "F9");
+    EXPECT_EQ(value("buttons.tree", "middle"), "(absent)");
+    EXPECT_EQ(value("buttons.list", "back"), "9") << "a pane left alone";
+    EXPECT_EQ(value("buttons.list", "middle"), "(absent)");
+}
+
+// Defaults sets the place shown, and no other, to its defaults: for a pane,
+// as anywhere in every row, which OK writes by taking the pane's keys away.
+// Cancel writes no place.
+TEST_F(WorldwideTest, DefaultsSetThePlaceShownAndCancelWritesNoPlace)
+{
+    PluginCopy plugin;
+    WriteIniValue(plugin.IniPath(), "buttons", "middle", "0");
+    WriteIniValue(plugin.IniPath(), "buttons.tree", "middle", "4");
+    WriteIniValue(plugin.IniPath(), "buttons.tree", "middle_keys", "F9");
+    std::string before = FileText(plugin.IniPath());
+    HWND buttons = OpenMouseButtons(plugin, ExpectedButtonsTexts().title);
+    ASSERT_NE(buttons, nullptr);
+    ChooseIn(buttons, buttonsWhere, whereTree);
+    EXPECT_EQ(ShownItems(buttons), "50000");
+
+    ClickOn(GetDlgItem(buttons, IDC_BUTTONS_DEFAULTS));
+    EXPECT_EQ(ShownItems(buttons), "00000");
+    EXPECT_EQ(WideWindowText(GetDlgItem(buttons, IDC_KEYS_MIDDLE)), L"");
+    ChooseIn(buttons, buttonsWhere, whereAnywhere);
+    EXPECT_EQ(ShownItems(buttons), "02300") << "anywhere as it was";
+    ClickOn(GetDlgItem(buttons, IDCANCEL));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(buttons); }));
+    EXPECT_EQ(FileText(plugin.IniPath()), before);
+
+    SendMessageW(setup, WM_SYSCOMMAND, IDM_MOUSE_BUTTONS, 0);
+    buttons = ThreadDialogsTitled(ExpectedButtonsTexts().title).at(0);
+    ChooseIn(buttons, buttonsWhere, whereTree);
+    EXPECT_EQ(ShownItems(buttons), "50000") << "Cancel kept nothing";
+    ClickOn(GetDlgItem(buttons, IDC_BUTTONS_DEFAULTS));
+    ClickOn(GetDlgItem(buttons, IDOK));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(buttons); }));
+
+    EXPECT_EQ(IniValue(plugin.IniPath(), "buttons.tree", "middle"), "(absent)");
+    EXPECT_EQ(IniValue(plugin.IniPath(), "buttons.tree", "middle_keys"), "(absent)");
+    EXPECT_EQ(IniValue(plugin.IniPath(), "buttons", "middle"), "0");
+}
+
+TEST_F(WorldwideTest, AltWGoesToWhereInTheMouseButtonsDialog)
+{
+    PluginCopy plugin;
+    HWND buttons = OpenMouseButtons(plugin, ExpectedButtonsTexts().title);
+    ASSERT_NE(buttons, nullptr);
+    ExpectAltWToFocusWhere(buttons, buttonsWhere, IDC_ROLE_TILT_RIGHT);
+}
+
 // The Gestures dialog ---------------------------------------------------------
 
 const GesturesDialogTexts& ExpectedGesturesTexts()
@@ -526,6 +668,7 @@ const GesturesDialogTexts& ExpectedGesturesTexts()
 
 const UINT gesturesItem = 0x0110;
 const int useGesturesBox = 1201;
+const int gesturesWhere = 1203;
 // The rows' lists and key boxes: the eight drawn gestures', then the three
 // inputs' made while the right button is held.
 const int firstGestureList = 1211;
@@ -602,7 +745,7 @@ TEST_F(GesturesDialogTest, ReadsInTheDisplayLanguageInTheOrderOfTheRows)
         child = current ? GetWindow(current, GW_HWNDNEXT) : NULL;
         return current;
     };
-    ExpectWhereFirst(next, 1203);
+    ExpectWhereFirst(next, gesturesWhere);
     HWND box = next();
     EXPECT_EQ(GetDlgCtrlID(box), useGesturesBox);
     EXPECT_EQ(WideWindowText(box), ExpectedGesturesTexts().useGestures);
@@ -708,6 +851,52 @@ TEST_F(GesturesDialogTest, CancelWritesNothingAndDefaultsShowTheDefaults)
 
     EXPECT_EQ(FileGestures(), before);
     EXPECT_TRUE(IsWindowEnabled(setup)) << "the setup is the user's again";
+}
+
+// Where switches the rows between the places; the check box that turns
+// gestures on is the same at every place. Defaults at a pane leaves the
+// check box alone, and OK writes the rows changed at each pane.
+TEST_F(GesturesDialogTest, WhereSwitchesTheRowsAndTheCheckBoxIsEveryPlaces)
+{
+    ASSERT_NE(OpenGestures(), nullptr);
+    ClickIn(useGesturesBox);
+    ASSERT_TRUE(PumpUntil([&] { return Checked(); }));
+
+    ChooseIn(gestures, gesturesWhere, whereList);
+    ExpectAPanesRoles(List(0));
+    EXPECT_EQ(Roles(), "00000000000");
+    EXPECT_TRUE(Checked());
+    EXPECT_TRUE(RowEnabled(0));
+    Choose(3, 5);  // down: press keys
+    SetWindowTextW(KeyBox(3), L"F9");
+    ChooseIn(gestures, gesturesWhere, whereAnywhere);
+    EXPECT_EQ(Roles(), "01320000230");
+    ChooseIn(gestures, gesturesWhere, whereList);
+    EXPECT_EQ(Roles(), "00050000000") << "the list's choices were kept";
+    EXPECT_EQ(WideWindowText(KeyBox(3)), L"F9");
+    ClickIn(1202);  // Defaults
+    EXPECT_EQ(Roles(), "00000000000");
+    EXPECT_TRUE(Checked()) << "not a pane's";
+    Choose(0, 2);  // left: the next unread message
+    ChooseIn(gestures, gesturesWhere, wherePreview);
+    Choose(8, 1);  // the wheel down: nothing
+    ClickIn(IDOK);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(gestures); }));
+
+    auto value = [&](const char* section, const char* key) { return IniValue(plugin.IniPath(), section, key); };
+    EXPECT_EQ(value("gestures", "enabled"), "1");
+    EXPECT_EQ(value("gestures.list", "L"), "1");
+    EXPECT_EQ(value("gestures.list", "L_keys"), "");
+    EXPECT_EQ(value("gestures.list", "D"), "(absent)");
+    EXPECT_EQ(value("gestures.list", "enabled"), "(absent)");
+    EXPECT_EQ(value("gestures.preview", "wheel_down"), "0");
+    EXPECT_EQ(value("gestures.tree", "L"), "(absent)");
+}
+
+TEST_F(GesturesDialogTest, AltWGoesToWhere)
+{
+    ASSERT_NE(OpenGestures(), nullptr);
+    ExpectAltWToFocusWhere(gestures, gesturesWhere, useGesturesBox);
 }
 
 // The client shows the record's 8-bit texts as they are: Japanese in code
