@@ -1,6 +1,7 @@
 // Measures, side by side in one run, what the plug-in costs the client:
 //  - its hook procedures for events that match nothing (a mouse move, a key
-//    press), against bare hooks that only call CallNextHookEx;
+//    press, a middle release without a role while the panes have roles for
+//    other inputs), against bare hooks that only call CallNextHookEx;
 //  - loading and unloading the plug-in (bind, version test, settings path,
 //    hooks), against a DLL that does nothing;
 //  - real input into the client with gestures on, against the client
@@ -16,7 +17,10 @@
 #include "Timing.h"
 #include "host/HostApi.h"
 #include "input/InputHooks.h"
+#include "navigation/HostWindows.h"
+#include "settings/ButtonRoles.h"
 #include "settings/PluginSettings.h"
+#include "settings/SettingDefaults.h"
 
 #include <stdio.h>
 #include <string>
@@ -97,6 +101,20 @@ void BenchmarkHookProcedures()
     CompareHooks("mouse", BareMouseHookProc, MouseHookProc, WM_MOUSEMOVE,
                  reinterpret_cast<LPARAM>(&move));
     CompareHooks("keyboard", BareKeyboardHookProc, KeyboardHookProc, 'A', keyPress);
+
+    // A middle release over the list in front, whose role is Nothing there
+    // and everywhere, while each pane gives the side buttons roles of their
+    // own: no pane is looked up for it.
+    AcquireHostWindows();
+    buttonRoles.of[middleButton] = roleNothing;
+    for (PlaceRoles<mouseInputCount>& pane : buttonRoles.panes)
+        pane.of[backButton] = pane.of[forwardButton] = rolePressKeys;
+    MOUSEHOOKSTRUCTEX release = {};
+    release.pt = POINT{100, 100};
+    release.hwnd = StandInMailList();
+    release.wHitTestCode = HTCLIENT;
+    CompareHooks("mid. up", BareMouseHookProc, MouseHookProc, WM_MBUTTONUP, reinterpret_cast<LPARAM>(&release));
+    buttonRoles = defaultButtonRoles;
 
     UnhookWindowsHookEx(bareMouseHook);
     UnhookWindowsHookEx(bareKeyboardHook);

@@ -24,7 +24,7 @@ Place PlaceUnderTheCursor(MouseInput button)
 {
     POINT cursor;
     if (!GetCursorPos(&cursor)) return {elsewhere, placeAnywhere};
-    return PlaceOfInput(ButtonTrigger(button), TargetOfMouseMessage(WindowFromPoint(cursor)), cursor);
+    return PlaceOfInput(ButtonTrigger(button), WindowFromPoint(cursor), cursor);
 }
 
 }  // namespace

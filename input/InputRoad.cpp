@@ -27,7 +27,7 @@ InputFate SwallowedIf(bool swallowed)
 // tilt to the focus).
 Place PlaceOf(MouseInput input, const InputEvent& event)
 {
-    return PlaceOfInput(ButtonTrigger(input), TargetOfMouseMessage(event.window), event.at);
+    return PlaceOfInput(ButtonTrigger(input), event.window, event.at);
 }
 
 // The input is the plug-in's, to be kept from the client, when its role's

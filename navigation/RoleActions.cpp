@@ -46,11 +46,36 @@ Place PlaceAt(bool paneMatters, InputTarget target, POINT at)
     return {target, paneMatters && target == mainWindowInFront ? PaneAt(at) : placeAnywhere};
 }
 
+// Whether the role's action is on: its switch, or keys to press.
+bool IsOn(const Binding& binding)
+{
+    switch (binding.role) {
+    case roleNextUnread: return pluginSettings.nextUnreadOn;
+    case roleBackButton:
+    case roleForwardButton: return pluginSettings.sideButtonsMoveList;
+    case rolePressKeys: return binding.keys.key != 0;
+    case roleAsAnywhere:
+    case roleNothing:
+    case roleCount: break;
+    }
+    return false;
+}
+
+// Whether the trigger acts anywhere, or over some pane: else no window need
+// be looked at for it.
+bool MayAct(Trigger trigger)
+{
+    for (int place = placeAnywhere; place < placeCount; ++place)
+        if (IsOn(BindingOf(trigger, {elsewhere, RolePlace(place)}))) return true;
+    return false;
+}
+
 }  // namespace
 
-Place PlaceOfInput(Trigger trigger, InputTarget target, POINT at)
+Place PlaceOfInput(Trigger trigger, HWND window, POINT at)
 {
-    return PlaceAt(SomePaneHasItsOwn(trigger), target, at);
+    if (!MayAct(trigger)) return {elsewhere, placeAnywhere};
+    return PlaceAt(SomePaneHasItsOwn(trigger), TargetOfMouseMessage(window), at);
 }
 
 Place PlaceOfGestures(InputTarget target, POINT at)
@@ -89,16 +114,5 @@ ActionOutcome Perform(Trigger trigger, Place place)
 
 bool WouldAct(Trigger trigger, Place place)
 {
-    if (place.target != mainWindowInFront) return false;
-    Binding binding = BindingOf(trigger, place);
-    switch (binding.role) {
-    case roleNextUnread: return pluginSettings.nextUnreadOn;
-    case roleBackButton:
-    case roleForwardButton: return pluginSettings.sideButtonsMoveList;
-    case rolePressKeys: return binding.keys.key != 0;
-    case roleAsAnywhere:
-    case roleNothing:
-    case roleCount: break;
-    }
-    return false;
+    return place.target == mainWindowInFront && IsOn(BindingOf(trigger, place));
 }

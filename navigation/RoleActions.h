@@ -22,11 +22,14 @@ struct Place {
     RolePlace pane;
 };
 
-// The place of an input at the point on the screen: the pane is looked up
-// only for an input aimed at the main window in front that some pane gives
-// a role of its own, so that other input costs nothing more. For the
-// gestures, any gesture's role counts, the path being still to draw.
-Place PlaceOfInput(Trigger trigger, InputTarget target, POINT at);
+// The place of an input for the window, at the point on the screen. No
+// window is looked at for a trigger that acts nowhere (its place is then
+// elsewhere, which changes nothing), and the pane is looked up only for an
+// input aimed at the main window in front that some pane gives a role of
+// its own: input that matches nothing costs nothing more. For the gestures,
+// whose target the press has already found, any gesture's role at a pane
+// counts, the path being still to draw.
+Place PlaceOfInput(Trigger trigger, HWND window, POINT at);
 Place PlaceOfGestures(InputTarget target, POINT at);
 
 // What the trigger does there: its role and keys (the pane's own, or else

@@ -30,6 +30,7 @@ enum class Inside {
     typedKeysOfTheBackButton,
     typedKeysOfARepeat,
     hitTestOfARepeat,
+    hitTestOfThePaneOfAMiddleClick,
     ownerEnabledByButtonsOk,
     ownerEnabledByButtonsCancel,
     ownerEnabledByButtonsEsc,
@@ -43,8 +44,9 @@ struct CallCase {
     Inside inside;
     ClientCode place;
     struct Ini ini;
-    // Values of the file's [buttons] section.
+    // Values of the file's [buttons] section, or of the section named.
     std::vector<std::pair<const char*, const char*>> buttons;
+    const char* buttonsSection = "buttons";
 };
 
 const DWORD typedKey = VK_F7;
@@ -92,6 +94,7 @@ protected:
         switch (Case().inside) {
         case Inside::nextUnreadByMiddleClick:
         case Inside::laterMouseHookOfAMiddleClick:
+        case Inside::hitTestOfThePaneOfAMiddleClick:
             EndThePlugInAtThePlace();
             SendMiddleClicks(1);
             break;
@@ -166,7 +169,7 @@ TEST_P(UnloadInsideCallTest, ThePlugInLeavesWithoutAFaultAndLeavesNothingBehind)
 {
     AccessViolationCounter violations;
     for (const auto& [key, value] : Case().buttons)
-        WriteIniValue(plugin.IniPath(), "buttons", key, value);
+        WriteIniValue(plugin.IniPath(), Case().buttonsSection, key, value);
     StartWith(Case().ini);
 
     Trigger();
@@ -220,6 +223,10 @@ std::vector<CallCase> EveryCallIntoTheClient()
          {backTypesKeys[0], backTypesKeys[1], repeatOn}},
         {"HitTestOfARepeat", Inside::hitTestOfARepeat, ClientCode::listHitTest, sideButtonsOn,
          {repeatOn}},
+        // The look for the pane under a middle release, which a pane's own
+        // role for it makes.
+        {"HitTestOfThePaneOfAMiddleClick", Inside::hitTestOfThePaneOfAMiddleClick, ClientCode::listHitTest,
+         nextUnreadOn, {{"middle", "4"}, {"middle_keys", "F7"}}, "buttons.preview"},
         {"OwnerEnabledByButtonsOk", Inside::ownerEnabledByButtonsOk, ClientCode::windowEnabled,
          nextUnreadOn, {}},
         {"OwnerEnabledByButtonsCancel", Inside::ownerEnabledByButtonsCancel,
