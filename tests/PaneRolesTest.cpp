@@ -183,6 +183,27 @@ INSTANTIATE_TEST_SUITE_P(Places, EachPlaceTest, testing::ValuesIn(EveryPlaceOfEv
                                     (row.param.paneHasItsOwn ? "WithItsOwn" : "AsAnywhere");
                          });
 
+// The client's folder tree, left of the list and the preview, has its inbox
+// selected, and the client gives it to the plug-in with its other windows.
+TEST_F(PaneRolesTest, TheClientsFolderTreeHasItsInboxSelected)
+{
+    HTREEITEM selected = reinterpret_cast<HTREEITEM>(
+        SendMessageA(StandInFolderTree(), TVM_GETNEXTITEM, TVGN_CARET, 0));
+    ASSERT_NE(selected, nullptr);
+    char text[32] = "";
+    TVITEMA item = {};
+    item.mask = TVIF_TEXT;
+    item.hItem = selected;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessageA(StandInFolderTree(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_STREQ(text, "Inbox");
+    RECT tree, list;
+    GetWindowRect(StandInFolderTree(), &tree);
+    GetWindowRect(StandInMailList(), &list);
+    EXPECT_LE(tree.right, list.left) << "left of the list";
+}
+
 // The middle button acts at its release: pressed over the list and released
 // over the preview, it does what the preview gives it.
 TEST_F(PaneRolesTest, TheMiddleButtonActsInThePaneOfItsRelease)
