@@ -33,9 +33,9 @@ Place PlaceUnderTheCursor(MouseInput button)
 extern "C" VOID CALLBACK RepeatTimerProc(HWND, UINT, UINT_PTR timer, DWORD);
 
 // Each repeat, as a press at that moment where the cursor is: it acts only
-// where a fresh press would, in the role of the pane the cursor is over. A release that went to another program, which
-// the hooks never see, leaves the button up: that stops it too, as does a
-// repeat that would not count.
+// where a fresh press would, in the role of the pane the cursor is over. A
+// release that went to another program, which the hooks never see, leaves
+// the button up: that stops it too, as does a repeat that would not count.
 ENTRY_BODY VOID CALLBACK RepeatHeldButton(HWND, UINT, UINT_PTR timer, DWORD)
 {
     if (timer != repeatTimer) return;
