@@ -4,9 +4,9 @@
 #pragma once
 
 #include "resources/resource.h"
+#include "settings/KeyChord.h"
 #include "settings/RolePlaces.h"
 #include "settings/TableRows.h"
-#include "settings/KeyChord.h"
 
 #include <iterator>
 
