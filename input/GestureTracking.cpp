@@ -209,7 +209,7 @@ bool StartDrawing(InputEvent& press)
 {
     FinishHeldPress();
     if (!gestureRoles.enabled || TargetOfMouseMessage(press.window) != mainWindowInFront) return false;
-    pressPane = PlaceOfGestures(mainWindowInFront, press.at).pane;
+    pressPane = placeAnywhere;
     pathDpi = 0;
     BeginStrokes(path, press.at);
     cursor = press.at;
@@ -220,6 +220,9 @@ bool StartDrawing(InputEvent& press)
     // The label holds the capture, so that the path may leave the main
     // window; the hook makes no window, and the tick makes a missing one.
     HoldPress(press, GestureLabelIfMade(GetAncestor(press.window, GA_ROOT)), TickWhileDrawing, tickMs);
+    // Once the press is held: the look at the pane runs the client's hit
+    // test, and a client that ends the plug-in there ends the hold with it.
+    pressPane = PlaceOfGestures(mainWindowInFront, press.at).pane;
     return true;
 }
 

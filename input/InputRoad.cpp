@@ -76,9 +76,12 @@ bool TakeTilt(const InputEvent& event)
     if (event.delta == 0) return false;
     MouseInput input = event.delta < 0 ? tiltLeft : tiltRight;
     int notches = AddWheelDelta(tilt, event.delta);
-    if (notches == 0) return WouldAct(ButtonTrigger(input), PlaceOf(input, event));
+    // One place for all the notches of the message: looked up once.
+    Place place = PlaceOf(input, event);
+    if (notches == 0) return WouldAct(ButtonTrigger(input), place);
     bool claimed = false;
-    for (int notch = 0; notch < (notches < 0 ? -notches : notches); ++notch) claimed = Claim(input, event) || claimed;
+    for (int notch = 0; notch < (notches < 0 ? -notches : notches); ++notch)
+        claimed = IsInputConsumed(Perform(ButtonTrigger(input), place)) || claimed;
     return claimed;
 }
 

@@ -6,13 +6,15 @@
 // deactivation when the setup dialog opens, the client's
 // low-level keyboard hook inside the SendInput that types a button's keys,
 // the list's hit test inside the repeat's look at the window under the
-// cursor, the client's watch on WM_ENABLE when the Mouse buttons dialog
+// cursor and inside the look at the pane under an input, the client's watch on WM_ENABLE when the Mouse buttons dialog
 // gives its owner back, and the client's own hooks after the plug-in's,
 // which run inside the plug-in's passing an input on. The call returns
 // into the plug-in, which must then leave without running any more of its
 // code from a module the client let go.
 #include "ButtonsDialogFixture.h"
 
+#include <functional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -31,6 +33,8 @@ enum class Inside {
     typedKeysOfARepeat,
     hitTestOfARepeat,
     hitTestOfThePaneOfAMiddleClick,
+    hitTestOfThePaneOfABackButton,
+    hitTestOfThePaneOfAGesture,
     ownerEnabledByButtonsOk,
     ownerEnabledByButtonsCancel,
     ownerEnabledByButtonsEsc,
@@ -44,10 +48,25 @@ struct CallCase {
     Inside inside;
     ClientCode place;
     struct Ini ini;
-    // Values of the file's [buttons] section, or of the section named.
+    // Values of the file's [buttons] section, and of others.
     std::vector<std::pair<const char*, const char*>> buttons;
-    const char* buttonsSection = "buttons";
+    std::vector<std::tuple<const char*, const char*, const char*>> otherSections = {};
 };
+
+// The client's end waits for the hit test of the plug-in's own look at the
+// pane under an input: armed by a mouse hook of the test installed after
+// the plug-in's, which sees the input after the platform's own hit test for
+// it and before the plug-in does.
+std::function<void()> armAtTheInput;
+UINT armingMessage;
+LRESULT CALLBACK ArmAtTheInput(int code, WPARAM message, LPARAM lParam)
+{
+    if (code == HC_ACTION && message == armingMessage && armAtTheInput) {
+        armingMessage = 0;
+        armAtTheInput();
+    }
+    return CallNextHookEx(NULL, code, message, lParam);
+}
 
 const DWORD typedKey = VK_F7;
 
@@ -60,12 +79,27 @@ class UnloadInsideCallTest : public ButtonsDialogTest,
 protected:
     void TearDown() override
     {
-        // A button that a case holds is let go, whatever became of the case.
+        // A button that a case holds is let go, whatever became of the case;
+        // the right button's release opens the list's menu, which is closed.
         if (heldButton) SendSideButtonUp(heldButton);
+        if (rightButtonHeld) LetGoOfTheRightButton();
+        if (armingHook) UnhookWindowsHookEx(armingHook);
+        armAtTheInput = nullptr;
         ButtonsDialogTest::TearDown();
     }
 
     const CallCase& Case() const { return std::get<0>(GetParam()); }
+
+    static VOID CALLBACK CloseTheMenu(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+    static void LetGoOfTheRightButton()
+    {
+        UINT_PTR menuCloser = SetTimer(NULL, 0, 20, CloseTheMenu);
+        POINT at;
+        GetCursorPos(&at);
+        SendMouseEventsAt({{at, MOUSEEVENTF_RIGHTUP}});
+        PumpMessagesFor(200);
+        KillTimer(NULL, menuCloser);
+    }
 
     // The client's code at the case's place ends the plug-in, once.
     void EndThePlugInAtThePlace()
@@ -88,13 +122,39 @@ protected:
         ASSERT_TRUE(PumpUntil(firstStepTaken)) << "the press did not act";
     }
 
+    // The client ends the plug-in inside the plug-in's own look at the pane
+    // under the next input that comes as the message.
+    void EndThePlugInInThePanesLookAt(UINT message)
+    {
+        armingMessage = message;
+        armAtTheInput = [this] { EndThePlugInAtThePlace(); };
+        armingHook = SetWindowsHookExA(WH_MOUSE, ArmAtTheInput, NULL, GetCurrentThreadId());
+    }
+
     // Makes the plug-in call the client where the case says.
     void Trigger()
     {
         switch (Case().inside) {
+        case Inside::hitTestOfThePaneOfAMiddleClick:
+            EndThePlugInInThePanesLookAt(WM_MBUTTONUP);
+            SendMiddleClicks(1);
+            break;
+        case Inside::hitTestOfThePaneOfABackButton:
+            EndThePlugInInThePanesLookAt(WM_XBUTTONDOWN);
+            SendSideClick(XBUTTON1);
+            break;
+        case Inside::hitTestOfThePaneOfAGesture: {
+            // The press alone, let go at the end: the release would open the
+            // list's menu.
+            EndThePlugInInThePanesLookAt(WM_RBUTTONDOWN);
+            POINT at;
+            GetCursorPos(&at);
+            rightButtonHeld = true;
+            SendMouseEventsAt({{at, MOUSEEVENTF_RIGHTDOWN}});
+            break;
+        }
         case Inside::nextUnreadByMiddleClick:
         case Inside::laterMouseHookOfAMiddleClick:
-        case Inside::hitTestOfThePaneOfAMiddleClick:
             EndThePlugInAtThePlace();
             SendMiddleClicks(1);
             break;
@@ -163,13 +223,17 @@ protected:
 
     bool ended = false;
     WORD heldButton = 0;
+    bool rightButtonHeld = false;
+    HHOOK armingHook = NULL;
 };
 
 TEST_P(UnloadInsideCallTest, ThePlugInLeavesWithoutAFaultAndLeavesNothingBehind)
 {
     AccessViolationCounter violations;
     for (const auto& [key, value] : Case().buttons)
-        WriteIniValue(plugin.IniPath(), Case().buttonsSection, key, value);
+        WriteIniValue(plugin.IniPath(), "buttons", key, value);
+    for (const auto& [section, key, value] : Case().otherSections)
+        WriteIniValue(plugin.IniPath(), section, key, value);
     StartWith(Case().ini);
 
     Trigger();
@@ -223,10 +287,15 @@ std::vector<CallCase> EveryCallIntoTheClient()
          {backTypesKeys[0], backTypesKeys[1], repeatOn}},
         {"HitTestOfARepeat", Inside::hitTestOfARepeat, ClientCode::listHitTest, sideButtonsOn,
          {repeatOn}},
-        // The look for the pane under a middle release, which a pane's own
-        // role for it makes.
+        // The look for the pane under a middle release, a back button's
+        // press that would repeat, and a right press that would draw, which
+        // a pane's own role for each makes.
         {"HitTestOfThePaneOfAMiddleClick", Inside::hitTestOfThePaneOfAMiddleClick, ClientCode::listHitTest,
-         nextUnreadOn, {{"middle", "4"}, {"middle_keys", "F7"}}, "buttons.preview"},
+         nextUnreadOn, {}, {{"buttons.preview", "middle", "4"}, {"buttons.preview", "middle_keys", "F7"}}},
+        {"HitTestOfThePaneOfABackButton", Inside::hitTestOfThePaneOfABackButton, ClientCode::listHitTest,
+         sideButtonsOn, {repeatOn}, {{"buttons.preview", "back", "4"}, {"buttons.preview", "back_keys", "F7"}}},
+        {"HitTestOfThePaneOfAGesture", Inside::hitTestOfThePaneOfAGesture, ClientCode::listHitTest,
+         sideButtonsOn, {}, {{"gestures", "enabled", "1"}, {"gestures.preview", "R", "4"}}},
         {"OwnerEnabledByButtonsOk", Inside::ownerEnabledByButtonsOk, ClientCode::windowEnabled,
          nextUnreadOn, {}},
         {"OwnerEnabledByButtonsCancel", Inside::ownerEnabledByButtonsCancel,
